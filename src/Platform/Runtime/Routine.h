@@ -88,7 +88,7 @@ public:
     explicit operator bool() const { return bool(frame); }
 
 private:
-    friend class RoutineGroup;
+    friend struct RunningRoutine;
 
     explicit Routine(Frame frame) : frame(frame) {}
 

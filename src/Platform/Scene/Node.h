@@ -30,6 +30,7 @@ public:
     Node(Passkey, std::string_view name);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    ~Node() override;
 
     [[nodiscard]] const std::string& Name() const;
     void SetName(std::string_view value);
@@ -182,6 +183,8 @@ private:
     std::unique_ptr<Node> Detach();
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    template <class T>
+    void SetTransformPart(T& part, T value);
     void InvalidateTransform();
     void Notify(void (Component::*hook)());
     void NotifySubtree(void (Component::*hook)());
@@ -201,7 +204,7 @@ private:
     mutable bool transformIsStale : 1 = true;
     bool activeSelf : 1 = true;
     bool activeInHierarchy : 1 = false;
-    bool underConstruction : 1 = false;
+    bool held : 1 = false; ///< Kept inactive while it is being built or destroyed.
 };
 
 } // namespace Platform

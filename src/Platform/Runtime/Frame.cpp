@@ -1,0 +1,21 @@
+#include "Platform/Runtime/Frame.h"
+
+namespace Platform {
+
+namespace {
+
+struct DeferredCalls : Tracked {
+    DeferredCalls() { Phases().Poll.Add(this, &DeferredCalls::Run); }
+
+    void Run() { std::exchange(pending, {}).Raise(); }
+
+    Event<> pending;
+};
+
+} // namespace
+
+void Defer(Callback<> callback) {
+    Global<DeferredCalls>().pending.Add(std::move(callback));
+}
+
+} // namespace Platform
