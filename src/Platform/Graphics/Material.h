@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Platform/Graphics/Shader.h"
+#include "Platform/Runtime/Asset.h"
+#include "Platform/Runtime/Color.h"
+#include "Platform/Runtime/Math.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+class Texture;
+
+/// A shader with its settings. A copy is independent; a change shows wherever the material is used.
+class Material final : public Asset {
+public:
+    /// White, and named after the shader. Without a shader it draws as "Unlit/SolidColor".
+    explicit Material(const Platform::Shader* shader);
+
+    static std::shared_ptr<Material> Create(std::string_view shaderName, Platform::Color color = {1, 1, 1});
+    /// The shared "Materials/UISolidColor", "Materials/UIStarshine" or "Materials/UIMetal"; null for another path.
+    static std::shared_ptr<Material> Load(std::string_view path);
+
+    [[nodiscard]] const Platform::Shader& Shader() const { return *shader; }
+
+    [[nodiscard]] Platform::Color Color() const { return color; }
+    void SetColor(Platform::Color value);
+    [[nodiscard]] const std::shared_ptr<Texture>& MainTexture() const { return mainTexture; }
+    void SetMainTexture(std::shared_ptr<Texture> value);
+    /// The shader's, until it is set.
+    [[nodiscard]] int Queue() const { return queue; }
+    void SetQueue(int value);
+
+    /// The properties of the interface shaders; one that was never set has the shader's default.
+    [[nodiscard]] std::optional<float> Float(std::string_view property) const;
+    [[nodiscard]] std::optional<Vec4> Vector(std::string_view property) const;
+    void SetFloat(std::string_view property, float value) { SetVector(property, {value, 0, 0, 0}); }
+    void SetVector(std::string_view property, Vec4 value);
+
+    /// Changes with every change of a setting.
+    [[nodiscard]] std::uint32_t Revision() const { return revision; }
+
+private:
+    template <class T>
+    void Change(T& setting, T value);
+
+    const Platform::Shader* shader;
+    Platform::Color color{1, 1, 1};
+    std::shared_ptr<Texture> mainTexture;
+    std::vector<std::pair<std::string, Vec4>> properties;
+    int queue;
+    std::uint32_t revision = 0;
+};
+
+} // namespace Platform
