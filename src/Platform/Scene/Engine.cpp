@@ -1,5 +1,6 @@
 #include "Platform/Scene/Engine.h"
 
+#include "Platform/Input/InputQueue.h"
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/Time.h"
 #include "Platform/Scene/World.h"
@@ -31,6 +32,7 @@ void Engine::Step() {
 
     // Whatever one phase makes is started before the next.
     Time::BeginFrame();
+    Global<InputQueue>().BeginFrame();
     phases.Poll.Raise();
     phases.Input.Raise();
     hooks.RunStarts();
