@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Core/Game/Notifications/NotificationsConfig.h"
+
+#include <optional>
+
+namespace Game::Notifications {
+
+/// Fetches and holds the notification configuration.
+struct NotificationConfigServices {
+    /// None until a document has been read.
+    static std::optional<NotificationsConfig>& Configuration();
+
+    static void Init(Platform::Callback<> callback) { FetchConfig(std::move(callback)); }
+    /// Calls back once, whether or not a configuration came.
+    static void FetchConfig(Platform::Callback<> callback);
+    /// A document that does not parse is logged and changes nothing.
+    static void ParseJSONConfig(const std::string& json);
+};
+
+} // namespace Game::Notifications

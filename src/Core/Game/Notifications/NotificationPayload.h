@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Platform {
+class Archive;
+}
+
+namespace Game::Notifications {
+
+enum class NotificationType { Page, Reminder, DailyPage };
+
+/// What a notification carries back to the game.
+struct NotificationPayload {
+    void Fields(Platform::Archive& field);
+    [[nodiscard]] std::string ToJSON() const;
+
+    bool OpenImmediately = false;
+    std::uint32_t PageId = 0; ///< 0 for reminders and the daily notification.
+};
+
+} // namespace Game::Notifications

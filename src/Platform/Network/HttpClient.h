@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Network/HttpResponse.h"
+#include "Platform/Runtime/Global.h"
+#include "Platform/Runtime/Lifetime.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string_view>
+#include <unordered_set>
+
+namespace Platform {
+
+class CurlTransfer;
+
+/// The reserved host that is answered from the site folder of the Application, without any network.
+inline constexpr std::string_view PACKAGED_HOST = "packaged.invalid";
+
+/// What ends a transfer that sets no time-out. The times are real ones, whatever the Clock.
+struct HttpLimits {
+    std::chrono::milliseconds connect{6'000};
+    std::chrono::milliseconds stall{8'000}; ///< Without a byte in either direction.
+    std::size_t replyBytes = 64 << 20;
+    int redirects = 10;
+};
+
+/// Moves every HttpTransfer on, once a frame and without waiting.
+class HttpClient : public Tracked {
+public:
+    static HttpClient& Current() { return Global<HttpClient>(); }
+
+    HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+    ~HttpClient() override;
+
+    /// Whether a server has yet to finish an answer.
+    [[nodiscard]] bool Busy() const { return !transfers.empty(); }
+    /// Sleeps until a server has something to say, or that long; not at all unless Busy(). For a host whose frames
+    /// would otherwise run far ahead of the network.
+    void WaitForActivity(std::chrono::milliseconds longest);
+    /// Whether any request of this run went to another machine.
+    [[nodiscard]] bool UsedRemoteServer() const { return usedRemoteServer; }
+
+    /// Blocks until the answer is complete. Not for use during play.
+    HttpResponse SendAndWait(const HttpRequest& request, std::chrono::milliseconds timeout);
+
+    HttpLimits limits;
+
+private:
+    friend class CurlTransfer;
+
+    void Poll();
+
+    void* multi = nullptr;
+    std::unordered_set<CurlTransfer*> transfers;
+    bool usedRemoteServer = false;
+};
+
+} // namespace Platform
