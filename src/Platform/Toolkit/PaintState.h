@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Runtime/Color.h"
+#include "Platform/Toolkit/Box.h"
+
+namespace Platform {
+
+/// What a node inherits from the nodes above it when it is drawn and hit.
+struct PaintState {
+    Rect clip; ///< In pixels.
+    Color tint = Color::White();
+    int sortOrder = 0;
+    bool shown = true;
+    bool takesHits = true;
+};
+
+/// A component that changes how its node and all below it are drawn and hit.
+class PaintModifier : public BoxComponent {
+public:
+    /// Also called while the component is disabled.
+    virtual void Modify(PaintState& state) const = 0;
+
+protected:
+    void OnEnable() override { Repaint(); }
+    void OnDisable() override { Repaint(); }
+};
+
+} // namespace Platform
