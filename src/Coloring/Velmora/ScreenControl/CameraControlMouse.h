@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Coloring/Velmora/ScreenControl/AbstractCameraControl.h"
+
+namespace Velmora::ScreenControl {
+
+/// The left button taps and drags, and the wheel zooms: upward is out, unless ZoomSpeed is negative.
+/// It does nothing until SetControlEnabled(true).
+class CameraControlMouse : public AbstractCameraControl {
+public:
+    [[nodiscard]] bool ControlEnabled() const override { return controlEnabled; }
+    void SetControlEnabled(bool value) override { controlEnabled = value; }
+
+protected:
+    void OnUpdate() override;
+    virtual void HandleTouchInProgress();
+
+private:
+    bool touchIsStarted = false;
+    bool controlEnabled = false;
+};
+
+} // namespace Velmora::ScreenControl

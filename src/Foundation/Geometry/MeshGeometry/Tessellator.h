@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Graphics/Mesh.h"
+
+#include <vector>
+
+namespace Geometry::MeshGeometry {
+
+/// The vertices and counter-clockwise triangles that fill closed contours by the even-odd rule. Contours may touch and
+/// cross themselves and each other. Throws std::invalid_argument for a point that is not finite.
+Platform::Mesh Tessellate(const std::vector<std::vector<Platform::Vec2>>& contours);
+
+} // namespace Geometry::MeshGeometry

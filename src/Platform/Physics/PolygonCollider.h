@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Platform/Runtime/Math.h"
+#include "Platform/Scene/Component.h"
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+/// An area that the queries of Physics can hit: closed paths in the node's own space, filled by the even-odd rule, so a
+/// path inside another is a hole. A change of shape or place counts for the very next query.
+class PolygonCollider : public Component {
+public:
+    ~PolygonCollider() override;
+
+    [[nodiscard]] int PathCount() const { return int(pathEnds.size()); }
+    /// Throws std::out_of_range if there is no such path.
+    [[nodiscard]] std::span<const Vec2> Path(int index) const;
+    void SetPaths(const std::vector<std::vector<Vec2>>& paths);
+
+    /// The box around the paths in world space; without paths, the node's position.
+    [[nodiscard]] Bounds WorldBounds() const;
+    /// A point on the edge between two colliders that tile belongs to just one of them.
+    [[nodiscard]] bool Contains(Vec2 world) const;
+    /// The distance to the nearest edge, from either side; infinite without paths.
+    [[nodiscard]] float DistanceToOutline(Vec2 world) const;
+
+private:
+    friend class ColliderIndex;
+
+    void OnEnable() override { Reindex(); }
+    void OnDisable() override { Unindex(); }
+    void OnTransformChanged() override { Reindex(); }
+
+    void Reindex();
+    void Unindex();
+    [[nodiscard]] std::pair<Vec2, Vec2> WorldCorners() const;
+
+    template <class F>
+    void ForEachWorldEdge(F visit) const;
+
+    enum class Indexing : std::uint8_t { Absent, Pending, Filed };
+
+    Indexing indexing = Indexing::Absent;
+    std::vector<Vec2> points;            ///< Of all paths, one after the other.
+    std::vector<std::uint32_t> pathEnds; ///< Where in `points` each path ends.
+    ListLink<PolygonCollider> pendingLink;
+    Vec2 filedMin, filedMax;
+};
+
+} // namespace Platform
