@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+class Canvas;
+
 /// The rectangle of an interface node, with y up. Two anchors mark a part of the parent's rectangle, as fractions of
 /// it; the box is that part, grown by SizeDelta(), with its pivot moved by AnchoredPosition(). The node's origin is the
 /// pivot, and world coordinates are screen pixels. A new box fills its parent.
@@ -27,9 +29,9 @@ public:
     [[nodiscard]] Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     void SetOffsets(Vec2 min, Vec2 max);
 
-    [[nodiscard]] Vec2 Size() const { return size; }
-    [[nodiscard]] float Width() const { return size.x; }
-    [[nodiscard]] float Height() const { return size.y; }
+    [[nodiscard]] Vec2 Size() const { return rect.Size(); }
+    [[nodiscard]] float Width() const { return rect.width; }
+    [[nodiscard]] float Height() const { return rect.height; }
     /// These keep the anchors and the pivot where they are.
     void SetSize(Vec2 value);
     void SetSize(Axis axis, float value);
@@ -38,7 +40,7 @@ public:
     void Place(Axis axis, float distance, float length);
 
     /// Relative to the pivot.
-    [[nodiscard]] Rect LocalRect() const { return Rect::FromMinMax(-pivot * size, (1.0f - pivot) * size); }
+    [[nodiscard]] Rect LocalRect() const { return rect; }
     /// Lower left, upper left, upper right, lower right.
     [[nodiscard]] std::array<Vec2, 4> WorldCorners() const;
     /// The upright rectangle around it, in pixels.
@@ -47,6 +49,11 @@ public:
     [[nodiscard]] Rect RectIn(const Node& space) const;
     [[nodiscard]] Vec2 ScreenToLocal(Vec2 screenPoint) const { return Owner().WorldToLocal().Point(screenPoint); }
     [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
+
+    /// The root canvas that it is on, or null.
+    [[nodiscard]] Canvas* RootCanvas() const;
+    /// Has that canvas drawn again.
+    void Repaint() const;
 
     /// The size or the pivot changed.
     Event<> Resized;
@@ -61,15 +68,16 @@ private:
     [[nodiscard]] Rect ParentRect() const;
     [[nodiscard]] Vec2 AnchorPoint(const Rect& parent) const;
     void Refresh();
-    void Reshaped();
+    void MarkParentGroup() const;
 
     Vec2 anchorMin{0, 0};
     Vec2 anchorMax{1, 1};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta;
-    Vec2 size;
+    Rect rect;
     Vec2 placedAt; ///< The local position that the box last gave its node.
+    mutable Handle<Canvas> rootCanvas;
 };
 
 /// Base of the components that work on their node's Box.
@@ -80,8 +88,7 @@ public:
     [[nodiscard]] Box& OwnBox() const { return *(ownBox ? ownBox : ownBox = &Owner().Require<Box>()); }
 
 protected:
-    /// Has the canvas that it is on drawn again.
-    void Repaint() const;
+    void Repaint() const { OwnBox().Repaint(); }
 
 private:
     mutable Box* ownBox = nullptr;

@@ -37,7 +37,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnParentChanged() override;
 
     CanvasFit fit;

@@ -7,6 +7,12 @@ namespace Platform {
 
 /// What a node inherits from the nodes above it when it is drawn and hit.
 struct PaintState {
+    /// What holds for the node's own graphic.
+    static PaintState Of(const Node& node);
+    /// After the node's modifiers.
+    [[nodiscard]] PaintState Within(const Node& node) const;
+    [[nodiscard]] bool Visible() const { return shown && tint.a > 0 && !clip.Empty(); }
+
     Rect clip; ///< In pixels.
     Color tint = Color::White();
     int sortOrder = 0;

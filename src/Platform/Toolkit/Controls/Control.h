@@ -43,6 +43,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void SetState(bool& flag, bool value);
+
     ControlTints tints;
     Handle<Graphic> tintTarget;
     bool interactable = true;

@@ -41,7 +41,7 @@ protected:
 private:
     void Open();
     void Close();
-    Node& BuildList(Node& root);
+    ScrollView& BuildList(Node& root);
 
     std::vector<std::string> options;
     Handle<Node> openList;

@@ -26,7 +26,7 @@ public:
     Event<Vec2> ValueChanged;
 
     /// 0 at the left and the bottom, 1 at the right and the top, and beyond those when overscrolled. Along an axis on
-    /// which the content fits it is 0 or 1, for the side at which the content lies.
+    /// which the content fits it is 0, or 1 while the content is pulled to the left or down.
     [[nodiscard]] Vec2 NormalizedPosition() const;
     [[nodiscard]] float NormalizedPosition(Axis axis) const { return Along(NormalizedPosition(), axis); }
     /// Not clamped. A move stops the motion along its axis; a value that is not finite is ignored.
@@ -54,7 +54,9 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    [[nodiscard]] bool Scrolls(Axis axis) const { return axis == Axis::Horizontal ? horizontal : vertical; }
+    /// Without the part along an axis that does not scroll.
+    [[nodiscard]] Vec2 Scrollable(Vec2 shift) const;
+    [[nodiscard]] bool IsOwnDrag(const PointerEvent& event) const;
     /// The content in the viewport's coordinates, grown about its pivot to at least the viewport's size.
     [[nodiscard]] Rect ContentBounds() const;
     /// What would bring the content back within its limits after a move by `shift`.
@@ -70,7 +72,7 @@ private:
     Vec2 previousPosition;
     Rect reportedContent;
     Rect reportedViewport;
-    Vec4 laidOutSizes;
+    Vec4 laidOutSizes; ///< Of the content and the viewport; negative until the first layout.
     int dragPointer = 0;
     bool dragging = false;
 };

@@ -29,6 +29,7 @@ public:
 
 private:
     void Set(bool value, bool notify);
+    void TurnOthersOff(bool notify);
     void ShowState() const;
 
     Handle<ToggleGroup> group;

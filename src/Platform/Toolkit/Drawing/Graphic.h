@@ -46,6 +46,14 @@ protected:
     /// The scale factor of the canvas.
     [[nodiscard]] float PixelsPerUnit() const { return pixelsPerUnit; }
 
+    template <class T>
+    void SetAndRebuild(T& field, const std::type_identity_t<T>& value) {
+        if (field == value)
+            return;
+        field = value;
+        MarkMeshStale();
+    }
+
     void OnEnable() override { MarkMeshStale(); }
     void OnDisable() override { Repaint(); }
 
@@ -55,6 +63,7 @@ private:
     VertexStream builtMesh;
     Rect builtRect;
     float pixelsPerUnit = 1;
+    int builtAtlasGeneration = 0;
     bool meshIsStale = true;
     bool takesHits = true;
 };

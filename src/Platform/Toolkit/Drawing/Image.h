@@ -22,6 +22,7 @@ public:
 protected:
     /// Where a picture of that size goes.
     [[nodiscard]] Rect DrawnRect(Vec2 pictureSize) const;
+    void AddPicture(VertexStream& mesh, const Rect& rect, const Rect& uv) const;
 
 private:
     float cornerRadius = 0;
@@ -38,10 +39,8 @@ enum class FillMethod {
 class Image : public RoundedGraphic {
 public:
     [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
-    /// While the sprite's texture is destroyed, nothing is drawn.
+    /// A sprite's border is not stretched: one of its pixels takes one unit.
     void SetSprite(std::shared_ptr<Sprite> value);
-    /// Keeps the sprite's edges of these widths unstretched, one of its pixels to a unit.
-    void SetSlices(const Insets& value);
 
     /// A line along the inside of a plain shape's edge.
     void SetBorder(float width, Color value);
@@ -64,7 +63,6 @@ private:
     void CutToFill(VertexStream& mesh, const Rect& rect) const;
 
     std::shared_ptr<Sprite> sprite;
-    Insets slices;
     Color borderColor;
     float borderWidth = 0;
     float ringWidth = 0;

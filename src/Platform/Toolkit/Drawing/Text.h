@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+class Font;
+struct TextBlock;
+
 /// UTF-8 text that stays in its box: it wraps, then shrinks if it may, and then ends in an ellipsis.
 class Text : public Graphic, public LayoutSource {
 public:
@@ -26,6 +29,8 @@ public:
     /// At the full font size: the width without wrapping, and the height at the box's width.
     [[nodiscard]] float PreferredWidth() const;
     [[nodiscard]] float PreferredHeight() const;
+    /// The width of other text on one line, in this one's font and size.
+    [[nodiscard]] float WidthOf(std::u32string_view characters) const;
     /// The font size at which it is drawn in its present box.
     [[nodiscard]] float FittedFontSize() const;
 
@@ -38,7 +43,11 @@ protected:
     void OnDisable() override;
 
 private:
-    void Changed();
+    template <class T, class Value>
+    void SetAndMeasure(T& field, const Value& value);
+    [[nodiscard]] const Font& OwnFont() const;
+    [[nodiscard]] float WrappingWidth() const;
+    [[nodiscard]] TextBlock Fitted() const;
 
     std::string text;
     float fontSize = 32;

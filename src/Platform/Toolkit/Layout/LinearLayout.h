@@ -21,6 +21,7 @@ public:
     [[nodiscard]] bool ReadsCellSizes() const override { return true; }
 
 private:
+    [[nodiscard]] float TotalSpacing() const;
     void ArrangeAlong();
     void ArrangeAcross();
 

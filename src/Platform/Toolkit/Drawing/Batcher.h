@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Graphics/Overlay.h"
+#include "Platform/Toolkit/PaintState.h"
+
+namespace Platform {
+
+class Graphic;
+struct VertexStream;
+
+struct SortedBatch {
+    int sortOrder = 0;
+    std::shared_ptr<const OverlayBatch> batch;
+};
+
+/// Joins meshes, given back to front, into as few batches as their textures, materials and masks allow.
+class Batcher {
+public:
+    /// What a mesh is drawn with.
+    struct Paint {
+        std::shared_ptr<const Texture> texture;
+        std::shared_ptr<const Material> material;
+        bool isGlyphs = false;
+    };
+
+    void Add(Graphic& graphic, const PaintState& state);
+    void Add(const VertexStream& mesh, const Affine& toScreen, const PaintState& state, const Paint& paint);
+
+    /// A batch that equals one of `previous` is that one, so the device keeps its buffers and need not draw again.
+    [[nodiscard]] std::vector<SortedBatch> Finish(const std::vector<SortedBatch>& previous);
+
+private:
+    OverlayBatch& BatchFor(const Rect& bounds, const PaintState& state, const Paint& paint);
+
+    std::vector<std::pair<int, OverlayBatch>> batches;
+    std::vector<Vec2> points;
+};
+
+} // namespace Platform
