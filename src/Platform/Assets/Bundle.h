@@ -15,7 +15,7 @@ namespace Platform {
 class Sprite;
 class Texture;
 
-/// Named, typed assets that travel as one file (see docs/FORMATS.md). Assets of different classes may share a name.
+/// Named, typed assets that travel as one file (see BundleFormat.h). Assets of different classes may share a name.
 /// An asset is decoded when it is first asked for; the bundle then keeps it, and every load gives that same object.
 class Bundle {
 public:

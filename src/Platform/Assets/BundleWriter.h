@@ -31,6 +31,7 @@ public:
     void AddRaw(std::string_view className, std::string_view name, Bytes content);
 
     [[nodiscard]] bool Has(std::string_view className, std::string_view name) const;
+    /// Throws DataError if nothing was added.
     [[nodiscard]] Bytes Finish() const;
 
 private:

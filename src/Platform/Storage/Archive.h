@@ -168,6 +168,8 @@ private:
 
     template <class T>
     void TransferPacked(std::vector<T>& list);
+    template <class AnyColor>
+    void TransferChannels(AnyColor& color);
     std::int64_t TransferInteger(std::int64_t field, std::int64_t min, std::int64_t max);
     void BeginObject();
     /// Returns the number of entries to transfer.

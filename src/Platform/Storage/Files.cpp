@@ -1,0 +1,185 @@
+#include "Platform/Storage/Files.h"
+
+#include "Platform/Runtime/Global.h"
+#include "Platform/Storage/FileDescriptor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+
+FileError::FileError(std::string_view action, const std::filesystem::path& path, std::error_code code)
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), code.message())), code(code) {}
+
+namespace Files {
+namespace {
+
+struct WriteFaults {
+    std::function<bool(WriteStep, const Path&)> shouldFail;
+};
+
+[[noreturn]] void ThrowLastError(std::string_view action, const Path& path) {
+    throw FileError(action, path, {errno, std::generic_category()});
+}
+
+std::vector<Path> ListWhere(const Path& folder, bool (*isWanted)(const Path&)) {
+    std::vector<Path> paths;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (isWanted(entry->path()))
+            paths.push_back(entry->path());
+    std::ranges::sort(paths);
+    return paths;
+}
+
+bool WriteAll(const FileDescriptor& file, ByteView content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.Number(), content.data(), content.size());
+        if (written >= 0)
+            content = content.subspan(written);
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// The next content of a file, under a temporary name beside it. Unless it is committed, it leaves no trace.
+class Replacement {
+public:
+    explicit Replacement(const Path& file)
+        : file(file), temporary(file.parent_path() / fmt::format(".writing-{}", ::gettid())) {}
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement() { ::unlink(temporary.c_str()); }
+
+    void Commit(ByteView content) {
+        FileDescriptor output;
+        Step(WriteStep::Create, [&] { return bool(output = Create()); });
+        Step(WriteStep::Write, [&] { return WriteAll(output, content); });
+        Step(WriteStep::Sync, [&] { return ::fsync(output.Number()) == 0; });
+        Step(WriteStep::Close, [&] { return output.Close(); });
+        Step(WriteStep::Rename, [&] { return ::rename(temporary.c_str(), file.c_str()) == 0; });
+    }
+
+private:
+    [[nodiscard]] FileDescriptor Create() const {
+        ::unlink(temporary.c_str()); // What a killed process left, or a link that would lead the write elsewhere.
+        FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (struct stat old; output && ::stat(file.c_str(), &old) == 0)
+            ::fchmod(output.Number(), old.st_mode & ACCESSPERMS);
+        return output;
+    }
+
+    template <class Action>
+    void Step(WriteStep step, Action action) const {
+        const auto* faults = ExistingGlobal<WriteFaults>();
+        if (faults && faults->shouldFail && faults->shouldFail(step, file))
+            throw FileError("write", file, std::make_error_code(std::errc::no_space_on_device));
+        if (!action())
+            ThrowLastError("write", file);
+    }
+
+    Path file;
+    Path temporary;
+};
+
+} // namespace
+
+bool Exists(const Path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+bool FolderExists(const Path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+std::vector<Path> List(const Path& folder) {
+    return ListWhere(folder, &Exists);
+}
+
+std::vector<Path> ListFolders(const Path& folder) {
+    return ListWhere(folder, &FolderExists);
+}
+
+Bytes ReadBytes(const Path& file) {
+    const FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input)
+        ThrowLastError("read", file);
+
+    Bytes content;
+    std::array<std::uint8_t, 1 << 16> block;
+    while (const ssize_t count = ::read(input.Number(), block.data(), block.size())) {
+        if (count > 0)
+            content.insert(content.end(), block.data(), block.data() + count);
+        else if (errno != EINTR)
+            ThrowLastError("read", file);
+    }
+    return content;
+}
+
+std::string ReadText(const Path& file) {
+    return std::string(WithoutByteOrderMark(AsText(ReadBytes(file))));
+}
+
+void Write(const Path& file, ByteView content) {
+    Replacement(file).Commit(content);
+}
+
+void Write(const Path& file, std::string_view content) {
+    Write(file, AsBytes(content));
+}
+
+void Copy(const Path& source, const Path& destination) {
+    Write(destination, ReadBytes(source));
+}
+
+void CreateFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw FileError("create the folder", folder, error);
+}
+
+void CreateFolderFor(const Path& file) {
+    if (file.has_parent_path())
+        CreateFolder(file.parent_path());
+}
+
+bool Delete(const Path& file) {
+    if (::unlink(file.c_str()) == 0)
+        return true;
+    if (errno != ENOENT && errno != ENOTDIR)
+        ThrowLastError("delete", file);
+    return false;
+}
+
+DateTime LastWriteTime(const Path& file) {
+    struct stat status;
+    if (::stat(file.c_str(), &status) != 0)
+        ThrowLastError("read", file);
+    return DateTime::UnixEpoch() +
+           TimeSpan(status.st_mtim.tv_sec * TimeSpan::TICKS_PER_SECOND + status.st_mtim.tv_nsec / 100);
+}
+
+void SetLastWriteTime(const Path& file, DateTime utc) {
+    const std::int64_t ticks = std::max<std::int64_t>((utc - DateTime::UnixEpoch()).Ticks(), 0);
+    const timespec time{ticks / TimeSpan::TICKS_PER_SECOND, ticks % TimeSpan::TICKS_PER_SECOND * 100};
+    const std::array accessAndWrite{time, time};
+    if (::utimensat(AT_FDCWD, file.c_str(), accessAndWrite.data(), 0) != 0)
+        ThrowLastError("date", file);
+}
+
+void FailWrites(std::function<bool(WriteStep, const Path&)> shouldFail) {
+    Global<WriteFaults>().shouldFail = std::move(shouldFail);
+}
+
+} // namespace Files
+} // namespace Platform
