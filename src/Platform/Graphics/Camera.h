@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -29,6 +30,8 @@ class Camera final : public Component {
 public:
     /// The oldest camera that draws on the screen, or null.
     static Camera* Main();
+    /// All that do, oldest first.
+    static const std::vector<Camera*>& OnScreen();
 
     /// Half the visible height, in world units.
     float orthographicSize = 5;

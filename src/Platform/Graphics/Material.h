@@ -5,11 +5,10 @@
 #include "Platform/Runtime/Color.h"
 #include "Platform/Runtime/Math.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Platform {
 
@@ -51,7 +50,7 @@ private:
     const Platform::Shader* shader;
     Platform::Color color{1, 1, 1};
     std::shared_ptr<Texture> mainTexture;
-    std::vector<std::pair<std::string, Vec4>> properties;
+    std::map<std::string, std::optional<Vec4>, std::less<>> properties;
     int queue;
     std::uint32_t revision = 0;
 };

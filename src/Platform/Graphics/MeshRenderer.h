@@ -29,7 +29,7 @@ class MeshRenderer final : public Renderer {
 public:
     [[nodiscard]] Rect LocalRect() const override;
     void Build(Triangles& triangles) const override;
-    [[nodiscard]] const Shader& DefaultShader() const override;
+    [[nodiscard]] const Platform::Shader& DefaultShader() const override;
 
 private:
     friend class MeshSource;

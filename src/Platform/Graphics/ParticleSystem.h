@@ -29,7 +29,7 @@ public:
 
     [[nodiscard]] Rect LocalRect() const override;
     void Build(Triangles& triangles) const override;
-    [[nodiscard]] const Shader& DefaultShader() const override;
+    [[nodiscard]] const Platform::Shader& DefaultShader() const override;
 
 private:
     struct Particle {

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] std::optional<Color32> Color() const { return color; }
     void SetColor(std::optional<Color32> value);
 
-    /// The box around what it draws, in the world.
+    /// A box around what it draws, in the world.
     [[nodiscard]] Rect WorldRect() const;
 
     /// Has it built again before it is next drawn.
@@ -33,9 +33,12 @@ public:
     /// Adds its triangles, in the node's space and without the tint, to an empty list.
     virtual void Build(Triangles& triangles) const = 0;
     /// What it is drawn with while it has no material.
-    [[nodiscard]] virtual const Shader& DefaultShader() const = 0;
+    [[nodiscard]] virtual const Platform::Shader& DefaultShader() const = 0;
     /// A texture that is drawn in place of the material's.
     [[nodiscard]] virtual std::shared_ptr<Texture> OwnTexture() const { return nullptr; }
+
+    /// Its material's shader, or the default.
+    [[nodiscard]] const Platform::Shader& Shader() const { return material ? material->Shader() : DefaultShader(); }
 
 protected:
     void OnEnable() override;

@@ -51,6 +51,8 @@ enum class ShaderProgram : std::uint8_t {
 struct Shader {
     /// Null for an unknown name. Shaders are constants, so the pointer may be kept.
     static const Shader* Find(std::string_view name);
+    /// "Unlit/SolidColor".
+    static const Shader& Solid();
 
     enum class Colors : std::uint8_t { Tint, Vertex, Both };
 

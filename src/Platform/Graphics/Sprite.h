@@ -13,8 +13,8 @@ class Texture;
 class Sprite final : public Asset {
 public:
     /// The whole texture.
-    explicit Sprite(std::shared_ptr<Texture> texture);
-    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    explicit Sprite(std::shared_ptr<Texture> whole);
+    Sprite(std::shared_ptr<Texture> source, Rect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
 
     /// The rectangle in texture coordinates.
     [[nodiscard]] Rect UvRect() const;

@@ -15,7 +15,7 @@ public:
 
     [[nodiscard]] Rect LocalRect() const override;
     void Build(Triangles& triangles) const override;
-    [[nodiscard]] const Shader& DefaultShader() const override;
+    [[nodiscard]] const Platform::Shader& DefaultShader() const override;
     [[nodiscard]] std::shared_ptr<Texture> OwnTexture() const override;
 
 private:

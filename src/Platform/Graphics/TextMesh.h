@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-/// Text in the world, sharp at every zoom and centred on its node. Disable the node's MeshRenderer to hide it.
+/// A line of text in the world, sharp at every zoom and centred on its node. Disable the node's MeshRenderer to hide
+/// it.
 class TextMesh final : public MeshSource {
 public:
     using Requires = Components<MeshRenderer>;

@@ -1,0 +1,14 @@
+#include "Platform/Graphics/Overlay.h"
+
+#include "Platform/Graphics/Redraw.h"
+
+namespace Platform {
+
+void Overlay::Show(Batches batches) {
+    if (batches == Shown())
+        return;
+    Global<Overlay>().shown = std::move(batches);
+    Redraw::Request();
+}
+
+} // namespace Platform
