@@ -1,0 +1,76 @@
+#include "Core/Content/Library.h"
+
+#include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
+#include "Foundation/Utility/StringExtension.h"
+#include "Foundation/Utility/URLManager.h"
+
+namespace Content {
+
+using Platform::Guarded;
+
+Library::Library() {
+    Load();
+    AddSpecialBooks();
+}
+
+void Library::Load() {
+    content.Pages.FromFile(URLManager::LocalPageRepository());
+    content.Books.FromFile(URLManager::LocalBookRepository());
+    content.Sprites.FromFile(URLManager::LocalSpriteRepository());
+    content.Stickers.FromFile(URLManager::LocalStickerRepository());
+    content.Textures.FromFile(URLManager::LocalTextureRepository());
+    content.Stories.FromFile(URLManager::LocalStoriesRepository());
+    if (const std::string daily = URLManager::LocalDailyConfig(); Platform::Files::Exists(daily))
+        Guarded([&] { content.UpdateDailyImagesFromJSON(Platform::Files::ReadText(daily)); });
+
+    Utility::Logs::DebugLog::LogFormat("Library: {0} books, {1} pages, {2} textures, {3} stickers",
+                                       content.Books.Storage().size(), content.Pages.Storage().size(),
+                                       content.Textures.Storage().size(), content.Stickers.Storage().size());
+}
+
+void Library::AddSpecialBooks() {
+    content.MergeBook(Book::DefaultBookAll());
+    content.MergeBook(Book::DefaultBookMyArtworks());
+    content.Books.TryToClear(Book::SPECIAL_ALIAS_COMPLETED);
+    content.Books.TryToClear(Book::SPECIAL_ALIAS_IN_PROGRESS);
+    content.MergeBook(Book::DefaultBookDaily());
+    if (ApplicationSupport::ApplicationSettingsProvider::Current().StoriesContentEnable())
+        content.MergeBook(Book::DefaultBookStories());
+}
+
+bool Library::AddChunkFromJSON(std::string_view text) {
+    return Guarded([&] { Instance().content.AddChunkFromJSON(text); });
+}
+
+bool Library::UpdateDailyImagesFromJSON(std::string_view text) {
+    return Guarded([&] { Instance().content.UpdateDailyImagesFromJSON(text); });
+}
+
+bool Library::UpdateStoriesFromJSON(std::string_view text) {
+    return Guarded([&] { Instance().content.UpdateStoriesFromJSON(text); });
+}
+
+void Library::TryToCompletePage(const Page& page) {
+    if (!page.IsStories && !page.IsDaily && Books().MyImages())
+        Books().MyImages()->AddPage(page);
+}
+
+void Library::Save(Shelf shelf) {
+    const auto chosen = [shelf](Shelf one) { return (shelf | one) == shelf; };
+    const auto write = [&](Shelf one, const auto& document, const std::string& path) {
+        if (chosen(one))
+            Guarded([&] { Utility::StringExtension::WriteToFile(Platform::ToJson(document), path); });
+    };
+
+    if (chosen(Shelf::Pages))
+        Instance().pagesWrite.Cancel();
+    write(Shelf::Pages, Pages().Storage(), URLManager::LocalPageRepository());
+    write(Shelf::Books, Books().Storage(), URLManager::LocalBookRepository());
+    write(Shelf::Sprites, Sprites().Storage(), URLManager::LocalSpriteRepository());
+    write(Shelf::Stickers, Stickers().Storage(), URLManager::LocalStickerRepository());
+    write(Shelf::Textures, Textures().Storage(), URLManager::LocalTextureRepository());
+    write(Shelf::DailyImages, DailyImageConfig(), URLManager::LocalDailyConfig());
+    write(Shelf::Stories, Comics().Storage(), URLManager::LocalStoriesRepository());
+}
+
+} // namespace Content
