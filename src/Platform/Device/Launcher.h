@@ -23,7 +23,7 @@ public:
 
     static Launcher& Current() { return Global<Launcher>(); }
 
-    /// Opens an http, https, market or amzn link. Anything else is logged and refused.
+    /// Opens an http, https, market or amzn link. Anything else is logged and refused, which gives false.
     bool OpenLink(std::string_view url);
     /// The desktop has no share sheet: the file opens in the program that the user has chosen for its kind.
     void Share(SharedItem item);

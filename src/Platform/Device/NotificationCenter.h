@@ -41,7 +41,7 @@ public:
     NotificationCenter();
 
     /// Replaces a channel of the same id.
-    void RegisterChannel(NotificationChannel channel);
+    void RegisterChannel(const NotificationChannel& channel);
     [[nodiscard]] const std::map<std::string, NotificationChannel>& Channels() const { return channels; }
 
     /// Returns an identifier that this installation has never given before. Throws std::invalid_argument for an unknown

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-enum class ReviewErrorCode { NoError, ErrorRequestingFlow, ErrorLaunchingFlow, PlayStoreNotFound };
+enum class ReviewErrorCode { NoError, RequestFailed, LaunchFailed, StoreNotFound };
 std::string_view ToString(ReviewErrorCode code);
 
 /// What a successful request yields, and a launch needs.

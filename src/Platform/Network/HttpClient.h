@@ -6,15 +6,11 @@
 
 #include <chrono>
 #include <cstddef>
-#include <string_view>
 #include <unordered_set>
 
 namespace Platform {
 
 class CurlTransfer;
-
-/// The reserved host that is answered from the site folder of the Application, without any network.
-inline constexpr std::string_view PACKAGED_HOST = "packaged.invalid";
 
 /// What ends a transfer that sets no time-out. The times are real ones, whatever the Clock.
 struct HttpLimits {
@@ -54,6 +50,7 @@ private:
 
     void* multi = nullptr;
     std::unordered_set<CurlTransfer*> transfers;
+    std::chrono::steady_clock::time_point lastPoll = std::chrono::steady_clock::now();
     bool usedRemoteServer = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Network/HttpRequest.h"
+#include "Platform/Runtime/DateTime.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct HttpResponse {
     [[nodiscard]] std::string Text() const;
     /// The first header of that name, in any case.
     [[nodiscard]] std::optional<std::string> Header(std::string_view name) const;
+    /// In UTC; none if the header is missing or malformed.
+    [[nodiscard]] std::optional<DateTime> LastModified() const;
+    void SetLastModified(DateTime utc);
 
     HttpResult result = HttpResult::InProgress;
     int status = 0;

@@ -16,7 +16,7 @@ class CurlTransfer;
 ///     co_await UntilDone(transfer);
 class HttpTransfer : public Tracked {
 public:
-    explicit HttpTransfer(HttpRequest request);
+    explicit HttpTransfer(HttpRequest message);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
     ~HttpTransfer() override;

@@ -1,0 +1,171 @@
+#include "Platform/Network/CurlTransfer.h"
+
+#include "Platform/Runtime/Math.h"
+#include "Platform/Runtime/Strings.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+bool IsThisMachine(const std::string& host) {
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+} // namespace
+
+CurlTransfer::CurlTransfer(const HttpRequest& request, HttpResponse& response, HttpClient& client)
+    : client(client), limits(client.limits), response(response) {
+    if (!easy)
+        throw std::bad_alloc();
+    SetUpConnection(request.uri);
+    SetUpBody(request);
+    SetUpHeaders(request);
+    Set(CURLOPT_TIMEOUT, long{std::max(request.timeoutSeconds, 0)});
+    Set(CURLOPT_ERRORBUFFER, errorText);
+    Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, &OnBody);
+    Set(CURLOPT_HEADERDATA, this);
+    Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+}
+
+void CurlTransfer::SetUpConnection(const Uri& uri) {
+    Set(CURLOPT_URL, uri.ToString().c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, long{limits.redirects});
+    Set(CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    Set(CURLOPT_ACCEPT_ENCODING, "");
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // A server that sends a byte now and then never stalls, and would never finish either.
+    Set(CURLOPT_LOW_SPEED_LIMIT, 64L);
+    Set(CURLOPT_LOW_SPEED_TIME, 30L);
+    // Or else aborting would wait for a name lookup that hangs.
+    Set(CURLOPT_QUICK_EXIT, 1L);
+
+    // Parsing the system's whole list of authorities takes several frames; its hashed folder is read on demand.
+    char* authorities = nullptr;
+    if (curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &authorities) == CURLE_OK && authorities)
+        Set(CURLOPT_CAINFO, nullptr);
+
+    if (IsThisMachine(uri.Host()))
+        Set(CURLOPT_PROXY, "");
+    else
+        client->usedRemoteServer = true;
+}
+
+void CurlTransfer::SetUpBody(const HttpRequest& request) {
+    if (request.method == HttpMethod::Get || request.method == HttpMethod::Head) {
+        Set(CURLOPT_NOBODY, long{request.method == HttpMethod::Head});
+    } else if (request.method == HttpMethod::Post && !request.form.empty()) {
+        form.reset(curl_mime_init(easy.get()));
+        for (const FormSection& section : request.form) {
+            curl_mimepart* part = curl_mime_addpart(form.get());
+            curl_mime_name(part, section.name.c_str());
+            curl_mime_data(part, section.data.data(), section.data.size());
+            if (!section.fileName.empty())
+                curl_mime_filename(part, section.fileName.c_str());
+            if (!section.contentType.empty())
+                curl_mime_type(part, section.contentType.c_str());
+        }
+        Set(CURLOPT_MIMEPOST, form.get());
+    } else {
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        Set(CURLOPT_POSTFIELDS, request.body.data());
+        if (request.method == HttpMethod::Put)
+            Set(CURLOPT_CUSTOMREQUEST, "PUT");
+    }
+}
+
+void CurlTransfer::SetUpHeaders(const HttpRequest& request) {
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
+        if ((name + value).find_first_of("\r\n") != std::string::npos)
+            throw std::invalid_argument("The HTTP header \"" + name + "\" contains a line break");
+        hasContentType |= EqualsIgnoringCase(name, "Content-Type");
+        AddHeader(value.empty() ? name + ";" : name + ": " + value);
+    }
+    if (request.method == HttpMethod::Put && !hasContentType)
+        AddHeader("Content-Type: application/octet-stream");
+    AddHeader("Expect:");
+    Set(CURLOPT_HTTPHEADER, headers.get());
+}
+
+void CurlTransfer::AddHeader(const std::string& line) {
+    headers.reset(curl_slist_append(headers.release(), line.c_str()));
+}
+
+void CurlTransfer::Begin() {
+    client->transfers.insert(this);
+    curl_multi_add_handle(client->multi, easy.get());
+}
+
+void CurlTransfer::Perform(std::chrono::milliseconds timeout) {
+    Set(CURLOPT_TIMEOUT_MS, long(timeout.count()));
+    Finish(curl_easy_perform(easy.get()));
+}
+
+void CurlTransfer::Leave() {
+    if (client && client->transfers.erase(this))
+        curl_multi_remove_handle(client->multi, easy.get());
+}
+
+curl_off_t CurlTransfer::Measure(CURLINFO what) const {
+    curl_off_t value = 0;
+    curl_easy_getinfo(easy.get(), what, &value);
+    return value;
+}
+
+float CurlTransfer::Progress() const {
+    const curl_off_t total = Measure(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    return total > 0 ? Clamp01(float(Measure(CURLINFO_SIZE_DOWNLOAD_T)) / float(total)) : 0;
+}
+
+void CurlTransfer::Finish(CURLcode code) {
+    if (receivedBytes > limits.replyBytes)
+        return Abort("The reply is too large");
+    if (code != CURLE_OK)
+        return Abort(errorText[0] ? errorText : curl_easy_strerror(code));
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    response = HttpResponse::WithStatus(int(status), std::move(receivedBody));
+    response.headers = std::move(receivedHeaders);
+    Leave();
+}
+
+void CurlTransfer::Abort(std::string error) {
+    response = HttpResponse::Failure(std::move(error));
+    Leave();
+}
+
+void CurlTransfer::WatchForStall(std::chrono::steady_clock::duration sinceLastPoll) {
+    const curl_off_t moved = curl_off_t(receivedBytes) + Measure(CURLINFO_SIZE_UPLOAD_T);
+    stalledFor = std::exchange(movedBytes, moved) == moved ? stalledFor + sinceLastPoll : sinceLastPoll.zero();
+    if (stalledFor > limits.stall)
+        Abort("The server stopped answering");
+}
+
+std::size_t CurlTransfer::OnBody(char* data, std::size_t, std::size_t size, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    if ((transfer.receivedBytes += size) > transfer.limits.replyBytes)
+        return 0;
+    transfer.receivedBody.append(data, size);
+    return size;
+}
+
+std::size_t CurlTransfer::OnHeader(char* data, std::size_t, std::size_t size, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    if ((transfer.receivedBytes += size) > transfer.limits.replyBytes)
+        return 0;
+    const std::string_view line(data, size);
+    if (line.starts_with("HTTP/"))
+        transfer.receivedHeaders.clear();
+    else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos)
+        transfer.receivedHeaders.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    return size;
+}
+
+} // namespace Platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Platform/Network/HttpClient.h"
+#include "Platform/Runtime/Handle.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <memory>
+
+namespace Platform {
+
+/// One exchange with a server, through libcurl. Private to this folder.
+class CurlTransfer {
+public:
+    /// The response is filled in when the exchange ends. Both must outlive the transfer.
+    CurlTransfer(const HttpRequest& request, HttpResponse& response, HttpClient& client);
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+    ~CurlTransfer() { Leave(); }
+
+    /// Joins the client, which moves it on from frame to frame.
+    void Begin();
+    /// In place of Begin(): does it all now.
+    void Perform(std::chrono::milliseconds timeout);
+
+    [[nodiscard]] float Progress() const;
+
+    void Finish(CURLcode code);
+    void Abort(std::string error);
+    /// Aborts if nothing has moved for too long.
+    void WatchForStall(std::chrono::steady_clock::duration sinceLastPoll);
+
+private:
+    template <auto RELEASE>
+    struct Releaser {
+        void operator()(auto* resource) const { RELEASE(resource); }
+    };
+
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(easy.get(), option, value);
+    }
+
+    void SetUpConnection(const Uri& uri);
+    void SetUpBody(const HttpRequest& request);
+    void SetUpHeaders(const HttpRequest& request);
+    void AddHeader(const std::string& line);
+    [[nodiscard]] curl_off_t Measure(CURLINFO what) const;
+    void Leave();
+
+    static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self);
+    static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self);
+
+    Handle<HttpClient> client;
+    HttpLimits limits;
+    HttpResponse& response;
+    HttpHeaders receivedHeaders;
+    std::string receivedBody;
+    std::size_t receivedBytes = 0; ///< Headers included.
+    curl_off_t movedBytes = 0;
+    std::chrono::steady_clock::duration stalledFor{};
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;
+    std::unique_ptr<curl_mime, Releaser<curl_mime_free>> form;
+    std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy{curl_easy_init()};
+};
+
+} // namespace Platform

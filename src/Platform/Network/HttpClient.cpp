@@ -1,0 +1,57 @@
+#include "Platform/Network/HttpClient.h"
+
+#include "Platform/Network/CurlTransfer.h"
+#include "Platform/Network/LocalAnswers.h"
+#include "Platform/Runtime/Frame.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Platform {
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+    Phases().Poll.Add(this, &HttpClient::Poll);
+}
+
+HttpClient::~HttpClient() {
+    while (Busy())
+        (*transfers.begin())->Abort("The program is ending");
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+void HttpClient::WaitForActivity(std::chrono::milliseconds longest) {
+    if (Busy())
+        curl_multi_poll(multi, nullptr, 0, int(longest.count()), nullptr);
+}
+
+HttpResponse HttpClient::SendAndWait(const HttpRequest& request, std::chrono::milliseconds timeout) {
+    if (!NeedsServer(request))
+        return AnswerLocally(request, limits.replyBytes);
+    HttpResponse response;
+    CurlTransfer(request, response, *this).Perform(timeout);
+    return response;
+}
+
+void HttpClient::Poll() {
+    // The time that the program spent paused is not the server's fault.
+    const auto now = std::chrono::steady_clock::now();
+    const auto sinceLastPoll =
+        std::min<std::chrono::steady_clock::duration>(now - std::exchange(lastPoll, now), limits.stall / 4);
+    if (!Busy())
+        return;
+
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* finished = curl_multi_info_read(multi, &count)) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(finished->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<CurlTransfer*>(transfer)->Finish(finished->data.result);
+    }
+    for (CurlTransfer* transfer : std::vector(transfers.begin(), transfers.end()))
+        transfer->WatchForStall(sinceLastPoll);
+}
+
+} // namespace Platform
