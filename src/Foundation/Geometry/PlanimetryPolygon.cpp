@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <queue>
 #include <stdexcept>
 
@@ -50,7 +49,7 @@ std::queue<Cell> FirstGrid(Vec2 min, Vec2 max, const Polygon& polygon) {
 } // namespace
 
 Cell::Cell(float x, float y, float h, const Polygon& polygon)
-    : X(x), Y(y), H(h), D(PointToPolygonDist(x, y, polygon)), Max(D + H * std::numbers::sqrt2_v<float>) {}
+    : X(x), Y(y), H(h), D(PointToPolygonDist(x, y, polygon)), Max(D + H * Sqrt2) {}
 
 float Cell::PointToPolygonDist(float x, float y, const Polygon& polygon) {
     bool inside = false;

@@ -8,6 +8,8 @@ namespace Geometry {
 struct PlanimetryPolygon {
     /// A square of the search.
     struct Cell {
+        static constexpr float Sqrt2 = 1.4142135f;
+
         Cell(float x, float y, float h, const Polygon& polygon);
 
         /// The distance to the nearest edge: negative outside, which includes the holes.

@@ -16,6 +16,23 @@ namespace Geometry {
 /// A closed outline: a view of vertices that something else owns. The last one connects to the first.
 class Ring {
 public:
+    /// Yields each vertex once, in order.
+    struct RingEnumerator {
+        using value_type = Platform::Vec2;
+        using difference_type = int;
+
+        const Platform::Vec2& operator*() const { return segment[enumeratroIndex]; }
+        RingEnumerator operator++(int) { return {enumeratroIndex++, segment}; }
+        RingEnumerator& operator++() {
+            ++enumeratroIndex;
+            return *this;
+        }
+        bool operator==(const RingEnumerator& other) const { return enumeratroIndex == other.enumeratroIndex; }
+
+        int enumeratroIndex = 0;
+        std::span<const Platform::Vec2> segment;
+    };
+
     explicit Ring(std::span<const Platform::Vec2> array) : segment(array) {}
     /// Throws std::out_of_range if the part does not lie within the array.
     Ring(std::span<const Platform::Vec2> array, int offset, int count);
@@ -24,8 +41,8 @@ public:
     /// Throws std::out_of_range.
     Platform::Vec2 operator[](int index) const;
 
-    [[nodiscard]] auto begin() const { return segment.begin(); }
-    [[nodiscard]] auto end() const { return segment.end(); }
+    [[nodiscard]] RingEnumerator begin() const { return {0, segment}; }
+    [[nodiscard]] RingEnumerator end() const { return {Count(), segment}; }
 
 private:
     std::span<const Platform::Vec2> segment;

@@ -1,5 +1,7 @@
 #include "Platform/Physics/ColliderIndex.h"
 
+#include "Platform/Scene/Node.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,9 +10,11 @@ namespace {
 
 /// Specks share one grid, or each of their sizes would add a grid for every query to look at.
 constexpr float SMALLEST_EXTENT = 1.0f / 16;
+/// Cells are about four times as wide as their colliders: scanning a few boxes in a row is cheaper than a cache miss.
+constexpr int CELL_DOUBLINGS = 2;
 
 int GridLevel(Vec2 min, Vec2 max) {
-    return std::ilogb(std::max({max.x - min.x, max.y - min.y, SMALLEST_EXTENT})) + 1;
+    return int(std::lround(std::log2(std::max({max.x - min.x, max.y - min.y, SMALLEST_EXTENT})))) + CELL_DOUBLINGS;
 }
 
 std::uint64_t CellKey(Vec2i cell) {
@@ -37,12 +41,26 @@ void ColliderIndex::Remove(PolygonCollider& collider) {
     collider.indexing = PolygonCollider::Indexing::Absent;
 }
 
-std::vector<PolygonCollider*> ColliderIndex::Touching(Vec2 min, Vec2 max) {
+template <class F>
+std::vector<PolygonCollider*> ColliderIndex::Search(Vec2 min, Vec2 max, std::uint32_t layers, F accept) {
     FilePending();
     std::vector<PolygonCollider*> found;
-    for (const auto& [level, grid] : grids)
-        grid.Collect(min, max, found);
+    for (const auto& [level, grid] : grids) {
+        grid.ForEachTouching(min, max, [&](const Entry& entry) {
+            if ((entry.layerBit & layers) != 0 && accept(entry))
+                found.push_back(entry.collider);
+        });
+    }
     return found;
+}
+
+std::vector<PolygonCollider*> ColliderIndex::Containing(Vec2 point, std::uint32_t layers) {
+    return Search(point, point, layers,
+                  [point](const Entry& entry) { return entry.fillsBox || entry.collider->Contains(point); });
+}
+
+std::vector<PolygonCollider*> ColliderIndex::WithBoxTouching(Vec2 min, Vec2 max, std::uint32_t layers) {
+    return Search(min, max, layers, [](const Entry&) { return true; });
 }
 
 void ColliderIndex::FilePending() {
@@ -51,10 +69,13 @@ void ColliderIndex::FilePending() {
         const auto [min, max] = collider->WorldCorners();
         if (collider->points.empty() || !std::isfinite(max.x - min.x) || !std::isfinite(max.y - min.y))
             continue;
-        const int level = GridLevel(min, max);
-        grids.try_emplace(level, level).first->second.Insert({min, max, collider});
+        // A collider does not contain its upper and right edges, so a tile need not be filed in the cells beyond them.
         collider->filedMin = min;
-        collider->filedMax = max;
+        collider->filedMax = {std::nextafter(max.x, min.x), std::nextafter(max.y, min.y)};
+        const int level = GridLevel(collider->filedMin, collider->filedMax);
+        grids.try_emplace(level, level)
+            .first->second.Insert({collider->filedMin, collider->filedMax, collider, 1u << collider->Owner().Layer(),
+                                   collider->IsUprightRectangle()});
         collider->indexing = PolygonCollider::Indexing::Filed;
     }
 }
@@ -88,14 +109,15 @@ void ColliderIndex::Grid::Erase(const Entry& entry) {
     });
 }
 
-void ColliderIndex::Grid::Collect(Vec2 min, Vec2 max, std::vector<PolygonCollider*>& found) const {
+template <class F>
+void ColliderIndex::Grid::ForEachTouching(Vec2 min, Vec2 max, F visit) const {
     const auto search = [&](std::uint64_t key, const std::vector<Entry>& entries) {
         for (const Entry& entry : entries) {
             const bool touches =
                 entry.min.x <= max.x && entry.max.x >= min.x && entry.min.y <= max.y && entry.max.y >= min.y;
             // Of the cells that share an entry, the one with the overlap's lower left corner reports it.
             if (touches && CellKey(CellOf(glm::max(entry.min, min))) == key)
-                found.push_back(entry.collider);
+                visit(entry);
         }
     };
 

@@ -9,20 +9,24 @@
 namespace Platform {
 
 /// Finds colliders by their boxes. It is a stack of sparse grids, one for each power of two: a collider is filed in the
-/// grid whose cells are a little larger than itself, so it lies in at most four cells and a cell holds few colliders.
+/// grid whose cells are somewhat larger than itself, so it lies in at most four cells and a cell holds few colliders.
 class ColliderIndex {
 public:
     /// The collider is filed at the next query, so any number of changes before it cost one filing.
     void Add(PolygonCollider& collider);
     void Remove(PolygonCollider& collider);
 
-    /// Each collider whose box touches this one, once, in no particular order.
-    std::vector<PolygonCollider*> Touching(Vec2 min, Vec2 max);
+    // These give each collider on the layers once, in no particular order.
+    std::vector<PolygonCollider*> Containing(Vec2 point, std::uint32_t layers);
+    std::vector<PolygonCollider*> WithBoxTouching(Vec2 min, Vec2 max, std::uint32_t layers);
 
 private:
+    /// Enough to find a pixel picture's cell without reading the collider, its node or its points.
     struct Entry {
         Vec2 min, max;
         PolygonCollider* collider;
+        std::uint32_t layerBit;
+        bool fillsBox;
     };
 
     class Grid {
@@ -31,7 +35,8 @@ private:
 
         void Insert(const Entry& entry);
         void Erase(const Entry& entry);
-        void Collect(Vec2 min, Vec2 max, std::vector<PolygonCollider*>& found) const;
+        template <class F>
+        void ForEachTouching(Vec2 min, Vec2 max, F visit) const;
         [[nodiscard]] bool Empty() const { return cells.empty(); }
 
     private:
@@ -45,6 +50,9 @@ private:
     };
 
     void FilePending();
+
+    template <class F>
+    std::vector<PolygonCollider*> Search(Vec2 min, Vec2 max, std::uint32_t layers, F accept);
 
     IntrusiveList<PolygonCollider, &PolygonCollider::pendingLink> pending;
     std::map<int, Grid> grids; ///< By level: the cells of a grid are 2^level wide.

@@ -2,25 +2,13 @@
 
 #include "Platform/Physics/ColliderIndex.h"
 #include "Platform/Runtime/Global.h"
-#include "Platform/Scene/Node.h"
 
 #include <algorithm>
 
 namespace Platform {
-namespace {
-
-std::vector<PolygonCollider*> CollidersNear(Vec2 center, float reach, std::uint32_t layers) {
-    std::vector<PolygonCollider*> colliders = Global<ColliderIndex>().Touching(center - reach, center + reach);
-    std::erase_if(colliders,
-                  [&](const PolygonCollider* collider) { return !(layers >> collider->Owner().Layer() & 1); });
-    return colliders;
-}
-
-} // namespace
 
 std::vector<PolygonCollider*> Physics::OverlapPoint(Vec2 point, std::uint32_t layers) {
-    std::vector<PolygonCollider*> colliders = CollidersNear(point, 0, layers);
-    std::erase_if(colliders, [&](const PolygonCollider* collider) { return !collider->Contains(point); });
+    std::vector<PolygonCollider*> colliders = Global<ColliderIndex>().Containing(point, layers);
     std::ranges::sort(colliders, {}, &PolygonCollider::InstanceId);
     return colliders;
 }
@@ -34,7 +22,8 @@ std::vector<PolygonCollider*> Physics::OverlapCircle(Vec2 center, float radius, 
     };
 
     std::vector<Overlap> overlaps;
-    for (PolygonCollider* collider : CollidersNear(center, radius, layers)) {
+    for (PolygonCollider* collider :
+         Global<ColliderIndex>().WithBoxTouching(center - radius, center + radius, layers)) {
         const float distance = collider->Contains(center) ? INSIDE : collider->DistanceToOutline(center);
         if (distance <= radius)
             overlaps.push_back({{distance, collider->InstanceId()}, collider});

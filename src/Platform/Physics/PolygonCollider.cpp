@@ -4,8 +4,11 @@
 #include "Platform/Runtime/Global.h"
 #include "Platform/Scene/Node.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace Platform {
 
@@ -14,17 +17,21 @@ PolygonCollider::~PolygonCollider() {
 }
 
 std::span<const Vec2> PolygonCollider::Path(int index) const {
-    const std::uint32_t end = pathEnds.at(index);
-    const std::uint32_t begin = index > 0 ? pathEnds[index - 1] : 0;
+    if (index < 0 || index >= pathCount)
+        throw std::out_of_range("The collider has no path " + std::to_string(index));
+    const std::size_t begin = index > 0 ? pathBreaks[index - 1] : 0;
+    const std::size_t end = index + 1 < pathCount ? pathBreaks[index] : points.size();
     return std::span(points).subspan(begin, end - begin);
 }
 
 void PolygonCollider::SetPaths(const std::vector<std::vector<Vec2>>& paths) {
+    pathCount = 0;
     points.clear();
-    pathEnds.clear();
+    pathBreaks.clear();
     for (const std::vector<Vec2>& path : paths) {
+        if (pathCount++ > 0)
+            pathBreaks.push_back(std::uint32_t(points.size()));
         points.insert(points.end(), path.begin(), path.end());
-        pathEnds.push_back(std::uint32_t(points.size()));
     }
     Reindex();
 }
@@ -32,12 +39,13 @@ void PolygonCollider::SetPaths(const std::vector<std::vector<Vec2>>& paths) {
 template <class F>
 void PolygonCollider::ForEachWorldEdge(F visit) const {
     const Affine& toWorld = Owner().LocalToWorld();
-    std::uint32_t begin = 0;
-    for (const std::uint32_t end : pathEnds) {
-        if (begin == end)
+    for (int index = 0; index < pathCount; ++index) {
+        const std::span<const Vec2> path = Path(index);
+        if (path.empty())
             continue;
-        for (Vec2 from = toWorld.Point(points[end - 1]); begin < end; ++begin) {
-            const Vec2 to = toWorld.Point(points[begin]);
+        Vec2 from = toWorld.Point(path.back());
+        for (const Vec2& point : path) {
+            const Vec2 to = toWorld.Point(point);
             visit(from, to);
             from = to;
         }
@@ -52,6 +60,15 @@ std::pair<Vec2, Vec2> PolygonCollider::WorldCorners() const {
         max = glm::max(max, corner);
     });
     return {min, max};
+}
+
+bool PolygonCollider::IsUprightRectangle() const {
+    if (pathCount != 1 || points.size() != 4)
+        return false;
+    const auto corner = [this](int index) { return Owner().LocalToWorld().Point(points[index]); };
+    const Vec2 a = corner(0), c = corner(2);
+    const std::array others{corner(1), corner(3)};
+    return a.x != c.x && a.y != c.y && std::ranges::is_permutation(others, std::array{Vec2(a.x, c.y), Vec2(c.x, a.y)});
 }
 
 Bounds PolygonCollider::WorldBounds() const {

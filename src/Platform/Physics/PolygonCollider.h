@@ -16,7 +16,7 @@ class PolygonCollider : public Component {
 public:
     ~PolygonCollider() override;
 
-    [[nodiscard]] int PathCount() const { return int(pathEnds.size()); }
+    [[nodiscard]] int PathCount() const { return pathCount; }
     /// Throws std::out_of_range if there is no such path.
     [[nodiscard]] std::span<const Vec2> Path(int index) const;
     void SetPaths(const std::vector<std::vector<Vec2>>& paths);
@@ -34,10 +34,12 @@ private:
     void OnEnable() override { Reindex(); }
     void OnDisable() override { Unindex(); }
     void OnTransformChanged() override { Reindex(); }
+    void OnLayerChanged() override { Reindex(); }
 
     void Reindex();
     void Unindex();
     [[nodiscard]] std::pair<Vec2, Vec2> WorldCorners() const;
+    [[nodiscard]] bool IsUprightRectangle() const;
 
     template <class F>
     void ForEachWorldEdge(F visit) const;
@@ -45,8 +47,9 @@ private:
     enum class Indexing : std::uint8_t { Absent, Pending, Filed };
 
     Indexing indexing = Indexing::Absent;
-    std::vector<Vec2> points;            ///< Of all paths, one after the other.
-    std::vector<std::uint32_t> pathEnds; ///< Where in `points` each path ends.
+    int pathCount = 0;
+    std::vector<Vec2> points;              ///< Of all paths, one after the other.
+    std::vector<std::uint32_t> pathBreaks; ///< Where each path but the first begins, so usually empty.
     ListLink<PolygonCollider> pendingLink;
     Vec2 filedMin, filedMax;
 };
