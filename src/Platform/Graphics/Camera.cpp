@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Camera.h"
 
+#include "Platform/Graphics/Display.h"
 #include "Platform/Runtime/Screen.h"
 #include "Platform/Scene/Node.h"
 
@@ -60,6 +61,11 @@ Vec3 Camera::ScreenToWorld(Vec2 point) const {
 Vec2 Camera::WorldToScreen(Vec2 point) const {
     const Rect pixels = PixelRect(), world = WorldRect();
     return pixels.Center() + (point - Vec2(Owner().Position())) / world.Size() * pixels.Size();
+}
+
+Bitmap Camera::Capture(Vec2i size) const {
+    const Rect world = WorldRect(fixedAspect.value_or(float(size.x) / float(size.y)));
+    return Display::Capture({world, Rect::FromMinMax({0, 0}, size), background, filter});
 }
 
 } // namespace Platform

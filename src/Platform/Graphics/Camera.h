@@ -24,6 +24,17 @@ struct CameraFilter {
     bool operator==(const CameraFilter&) const = default;
 };
 
+/// All about a camera that decides its picture.
+struct Viewpoint {
+    Rect world;
+    Rect pixels;
+    Color background;
+    CameraFilter filter;
+
+    [[nodiscard]] float PixelsPerUnit() const { return pixels.height / world.height; }
+    bool operator==(const Viewpoint&) const = default;
+};
+
 /// An upright orthographic view of the world, centred on its node. Enabled cameras draw on the screen, oldest first;
 /// the first one's background also fills the screen around its viewport. Nothing is clipped by depth.
 class Camera final : public Component {

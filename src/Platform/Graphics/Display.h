@@ -8,6 +8,8 @@
 
 namespace Platform {
 
+struct Viewpoint;
+
 /// How a host draws frames: the cameras and then the overlay, at the size of the Screen, 4x multisampled.
 struct Display {
     /// Call it once the Engine exists. The context is kept until the engine ends.
@@ -21,6 +23,8 @@ struct Display {
     static void CopyToWindow(Vec2i windowSize);
     /// Draws the frame if it changed, and reads it back.
     static Bitmap Screenshot();
+    /// Draws the world alone on pixels of its own, which start at (0, 0); see Camera::Capture().
+    static Bitmap Capture(const Viewpoint& viewpoint);
     /// Waits until the device has done all that was asked of it; for timing.
     static void Finish();
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Platform/Graphics/Gl/DeviceTextures.h"
+#include "Platform/Graphics/Gl/Program.h"
+#include "Platform/Runtime/Color.h"
+
+#include <map>
+#include <memory>
+
+namespace Platform {
+
+class RenderTarget;
+class TriangleBuffer;
+
+/// How one call draws its triangles.
+struct Brush {
+    ShaderProgram program = ShaderProgram::Flat;
+    std::shared_ptr<const Texture> texture;
+    const Material* material = nullptr;
+    /// Opaque triangles are not blended, which is much faster on a software driver.
+    bool opaque = false;
+    /// Moves the highlights of the programs that have any.
+    float phase = 0;
+};
+
+/// Makes the draw calls, with the programs and textures that it keeps on the device.
+class Painter {
+public:
+    Painter();
+
+    void Begin(const RenderTarget& target);
+    /// Has that part of the plane drawn on those pixels.
+    void Project(const Rect& source, const Rect& pixels);
+    /// Keeps clearing and drawing to these pixels.
+    void Clip(const Rect& pixels);
+    void Clear(Color color);
+    void Draw(const TriangleBuffer& triangles, const Brush& brush);
+
+    /// Since Begin().
+    [[nodiscard]] int DrawCalls() const { return drawCalls; }
+
+private:
+    void BindInput(const Brush& brush);
+
+    std::map<ShaderProgram, Program> programs;
+    DeviceTextures textures;
+    std::shared_ptr<const Texture> white;
+    std::shared_ptr<const Texture> black;
+    Rect area;
+    Vec4 toClip;
+    int drawCalls = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Graphics/Gl/GlObject.h"
+#include "Platform/Graphics/Shader.h"
+#include "Platform/Runtime/Math.h"
+
+namespace Platform {
+
+class Material;
+
+/// A compiled ShaderProgram.
+class Program {
+public:
+    /// Throws, with the driver's message, if it does not compile.
+    explicit Program(ShaderProgram kind);
+
+    /// `toClip` is a scale and then an offset. Without a material the color is white and properties have their
+    /// defaults.
+    void Use(Vec4 toClip, float phase, const Material* material) const;
+
+private:
+    [[nodiscard]] int Uniform(const char* name) const;
+
+    GlObject object;
+};
+
+} // namespace Platform

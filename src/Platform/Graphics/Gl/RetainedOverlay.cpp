@@ -1,0 +1,48 @@
+#include "Platform/Graphics/Gl/RetainedOverlay.h"
+
+#include "Platform/Graphics/Gl/Painter.h"
+#include "Platform/Graphics/Material.h"
+#include "Platform/Runtime/Time.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+Brush BrushFor(const OverlayBatch& batch) {
+    if (!batch.material)
+        return {batch.texture ? ShaderProgram::InterfaceImage : ShaderProgram::InterfaceGlyphs, batch.texture};
+    return {
+        .program = batch.material->Shader().program,
+        .texture = batch.texture ? batch.texture : batch.material->MainTexture(),
+        .material = batch.material.get(),
+        .phase = float(Time::UnscaledSinceStart()),
+    };
+}
+
+} // namespace
+
+bool RetainedOverlay::IsAnimated() {
+    return std::ranges::any_of(Overlay::Shown(), [](const auto& batch) {
+        return batch->material && batch->material->Shader().program == ShaderProgram::InterfaceFlow;
+    });
+}
+
+void RetainedOverlay::Draw(Painter& painter, const Rect& screen) {
+    auto previous = std::exchange(buffers, {});
+    painter.Project(screen, screen);
+    for (const auto& batch : Overlay::Shown()) {
+        buffers.insert(previous.extract(batch));
+        const auto [entry, isNew] = buffers.try_emplace(batch);
+        TriangleBuffer& buffer = entry->second;
+        if (isNew) {
+            buffer.Append(*batch);
+            buffer.Flush();
+        }
+        painter.Clip(batch->clip.value_or(screen));
+        painter.Draw(buffer, BrushFor(*batch));
+    }
+}
+
+} // namespace Platform
