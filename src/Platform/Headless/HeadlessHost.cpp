@@ -1,5 +1,9 @@
 #include "Platform/Headless/HeadlessHost.h"
 
+#include "Platform/Graphics/Display.h"
+#include "Platform/Headless/OffscreenContext.h"
+#include "Platform/Network/HttpClient.h"
+#include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/Screen.h"
 #include "Platform/Runtime/Time.h"
 
@@ -7,13 +11,32 @@
 
 namespace Platform {
 
-HeadlessHost::HeadlessHost(Application application, const HeadlessOptions& options) {
+HeadlessHost::HeadlessHost(Application application, const HeadlessOptions& options) : draw(options.draw) {
     if (options.utcOffset)
         clock->SetUtcOffset(*options.utcOffset);
     if (options.now)
         clock->SetLocalTime(*options.now);
-    engine.emplace(std::move(application), clock);
+    StartEngine(std::move(application));
     Resize(options.size);
+}
+
+void HeadlessHost::StartEngine(Application application) {
+    engine.emplace(std::move(application), clock);
+    Display::Attach(std::make_shared<OffscreenContext>());
+    if (draw)
+        Phases().Present.Add(this, &HeadlessHost::Present);
+}
+
+void HeadlessHost::Present() {
+    if (!Display::FrameChanged())
+        return;
+    Display::Draw();
+    Display::Finish();
+    ++drawnFrames;
+}
+
+Bitmap HeadlessHost::Screenshot() {
+    return Display::Screenshot();
 }
 
 void HeadlessHost::Restart(const std::function<void()>& meanwhile) {
@@ -23,12 +46,15 @@ void HeadlessHost::Restart(const std::function<void()>& meanwhile) {
     engine.reset();
     if (meanwhile)
         meanwhile();
-    engine.emplace(std::move(application), clock);
+    StartEngine(std::move(application));
     Screen::Current() = screen;
 }
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // Game time must not run far ahead of a real server.
+        if (HttpClient* http = ExistingGlobal<HttpClient>())
+            http->WaitForActivity(std::chrono::milliseconds(1000 / Time::FRAMES_PER_SECOND));
         clock->Advance(TimeSpan::FromSeconds(1.0 / Time::FRAMES_PER_SECOND));
         engine->Step();
     }

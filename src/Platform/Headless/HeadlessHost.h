@@ -3,6 +3,7 @@
 #include "Platform/Assets/Bitmap.h"
 #include "Platform/Input/InputQueue.h"
 #include "Platform/Runtime/Clock.h"
+#include "Platform/Runtime/Lifetime.h"
 #include "Platform/Scene/Engine.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ struct HeadlessOptions {
 
 /// Runs the engine with no window, sound or real time: a frame is 1/60 s, and frames run when they are asked for.
 /// Input goes the way a window's does. Points are pixels from the bottom left.
-class HeadlessHost {
+class HeadlessHost : public Tracked {
 public:
     HeadlessHost(Application application, const HeadlessOptions& options);
 
@@ -49,7 +50,17 @@ public:
     void PressKey(Key key);
     void Type(std::string text);
 
+    /// The screen as of the last frame.
+    Bitmap Screenshot();
+    /// How many frames the `draw` option has had drawn.
+    [[nodiscard]] int DrawnFrames() const { return drawnFrames; }
+
 private:
+    void StartEngine(Application application);
+    void Present();
+
+    bool draw;
+    int drawnFrames = 0;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::optional<Engine> engine;
 };

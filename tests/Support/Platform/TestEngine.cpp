@@ -22,13 +22,13 @@ Application ApplicationIn(const TemporaryFolder& folder) {
             .isDebugBuild = true};
 }
 
+} // namespace
+
 HeadlessOptions WithFixedClock(HeadlessOptions options) {
     options.now = options.now.value_or(DateTime(2024, 3, 15, 12));
     options.utcOffset = options.utcOffset.value_or(TimeSpan());
     return options;
 }
-
-} // namespace
 
 TestEngine::TestEngine(HeadlessOptions options) : HeadlessHost(ApplicationIn(folder), WithFixedClock(options)) {}
 

@@ -12,8 +12,11 @@ struct TestSurroundings {
     CapturedLog log;
 };
 
+/// Noon on 15 March 2024, UTC, where the options leave the clock open.
+Platform::HeadlessOptions WithFixedClock(Platform::HeadlessOptions options);
+
 /// A running engine on the headless host, with an empty scene and the debug flag on. Its data, pictures, resources,
-/// streaming and site folders have those names in a temporary folder. The clock starts at noon on 15 March 2024, UTC.
+/// streaming and site folders have those names in a temporary folder. The clock is fixed.
 class TestEngine : public TestSurroundings, public Platform::HeadlessHost {
 public:
     explicit TestEngine(Platform::HeadlessOptions options = {});

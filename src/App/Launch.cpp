@@ -1,0 +1,69 @@
+#include "App/Launch.h"
+
+#include "App/Scenes.h"
+#include "App/Seams.h"
+#include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Json.h"
+
+#include <fmt/format.h>
+
+namespace App {
+
+using namespace Platform;
+
+namespace {
+
+void RequireJsonObject(std::string_view what, std::string_view text) {
+    try {
+        if (!ParseJson(text).As<Value::Object>())
+            throw DataError("expected a JSON object");
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", what, error.what()));
+    }
+}
+
+/// Nothing works without them, so they are read before any scene could swallow the failure.
+void RequireSettings(const std::filesystem::path& file) {
+    try {
+        if (!file.empty())
+            Files::ReadText(file);
+        ApplicationSupport::ApplicationSettingsProvider::Current();
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", file.empty() ? "the built-in settings" : file.string(), error.what()));
+    }
+}
+
+} // namespace
+
+Application Describe(const Options& options) {
+    Application application{
+        .productName = "Coloring Book",
+        .companyName = "Example",
+        .identifier = "org.example.coloringbook",
+        .version = "1.0.0",
+        // The editors share the player's color dialog, and must not add to the player's palette.
+        .dataFolder = options.editor ? options.dataDir / "Editors" : options.dataDir,
+        .picturesFolder = options.picturesDir,
+        .launchNotification = options.notification,
+        .isDebugBuild = options.verbose,
+        .isAuthoring = options.editor.has_value(),
+    };
+    if (!Files::FolderExists(application.resourceFolder))
+        throw std::runtime_error("the resources are missing: " + application.resourceFolder.string());
+    if (!options.notification.empty())
+        RequireJsonObject("--notification", options.notification);
+    if (!options.settings.empty())
+        application.resourceOverrides["settings"] = options.settings;
+    return application;
+}
+
+void Launch(const Options& options) {
+    RequireSettings(options.settings);
+    ConnectSeams();
+    Scene::SetBuildList(SceneList());
+    Scene::Load(FirstScene(options.editor));
+}
+
+} // namespace App

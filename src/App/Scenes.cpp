@@ -1,0 +1,34 @@
+#include "App/Scenes.h"
+
+#include "Core/Game/SceneService.h"
+
+namespace App {
+
+namespace {
+
+constexpr int NUMBERED_EDITOR_SCENE_INDEX = 4;
+constexpr int MATCHED_EDITOR_SCENE_INDEX = 5;
+
+void BuildEmptyScene(Platform::Node&) {}
+
+} // namespace
+
+std::vector<Platform::SceneDefinition> SceneList() {
+    return {
+        {"Start", BuildEmptyScene},
+
+        {"Menu", BuildEmptyScene},
+
+        {"Coloring", BuildEmptyScene},       {"GuidedColoring", BuildEmptyScene},
+
+        {"NumberedEditor", BuildEmptyScene}, {"MatchedEditor", BuildEmptyScene},
+    };
+}
+
+int FirstScene(std::optional<Editor> editor) {
+    if (!editor)
+        return Game::SceneService::START_SCENE_INDEX;
+    return editor == Editor::Numbered ? NUMBERED_EDITOR_SCENE_INDEX : MATCHED_EDITOR_SCENE_INDEX;
+}
+
+} // namespace App

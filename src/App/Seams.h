@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App {
+
+/// Gives the hub its view of the layers above it.
+void ConnectSeams();
+
+} // namespace App

@@ -1,0 +1,38 @@
+#include "Support/App/TestGame.h"
+
+#include "App/Launch.h"
+
+namespace Testing {
+
+using namespace Platform;
+
+namespace {
+
+Application DescribeIn(const TemporaryFolder& folder, App::Options options) {
+    options.dataDir = folder / "data";
+    options.picturesDir = folder / "pictures";
+    options.verbose = true;
+    Application application = App::Describe(options);
+    std::filesystem::create_directories(application.dataFolder);
+    return application;
+}
+
+} // namespace
+
+TestGame::TestGame(App::Options options)
+    : HeadlessHost(DescribeIn(folder, options),
+                   WithFixedClock({.size = options.WindowSize(), .now = options.now, .draw = options.draw})),
+      Player(static_cast<HeadlessHost&>(*this)), options(options) {
+    App::Launch(options);
+}
+
+std::filesystem::path TestGame::SettingsWithAds() {
+    return Application::DefaultShareFolder() / "settings-with-ads.json";
+}
+
+void TestGame::Restart(const std::function<void()>& meanwhile) {
+    HeadlessHost::Restart(meanwhile);
+    App::Launch(options);
+}
+
+} // namespace Testing
