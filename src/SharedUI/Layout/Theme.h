@@ -25,6 +25,7 @@ inline constexpr float BADGE_HEIGHT = 60;
 inline constexpr float METER_HEIGHT = 32;
 inline constexpr float DIALOG_WIDTH = 888;
 inline constexpr float DIALOG_PADDING = 56;
+inline constexpr float DIALOG_CORNER_RADIUS = 56;
 
 inline constexpr float HEADLINE_SIZE = 84;
 inline constexpr float TITLE_SIZE = 60;
