@@ -7,6 +7,7 @@ namespace Platform {
 JavaBridge::JavaBridge() : activity(JavaObject::Make("android.app.Activity")) {
     AddAndroidClasses(*this);
     AddDeviceSupportClasses(*this);
+    AddStatisticsClasses(*this);
 }
 
 JavaRef JavaBridge::FindClass(std::string_view name) const {

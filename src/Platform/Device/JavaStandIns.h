@@ -10,5 +10,7 @@ class JavaBridge;
 void AddAndroidClasses(JavaBridge& bridge);
 /// The device-support library: other apps, the gallery, toasts and sharing.
 void AddDeviceSupportClasses(JavaBridge& bridge);
+/// The maker's statistics library, which takes its calls and sends nothing.
+void AddStatisticsClasses(JavaBridge& bridge);
 
 } // namespace Platform
