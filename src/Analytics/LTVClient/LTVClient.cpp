@@ -33,8 +33,8 @@ std::string PackageOrOwn(std::string packageName) {
 const UserAppInfo& CheckDataInitialized(const std::string& methodFromCall) {
     const std::optional<UserAppInfo>& info = Global<Identity>().userAppInfo;
     if (!info)
-        throw Exceptions::NotInitializedException(
-            "LTVClient : The method Initialize must be called before calling " + methodFromCall + " method.");
+        throw Exceptions::NotInitializedException("LTVClient : The method Initialize must be called before calling " +
+                                                  methodFromCall + " method.");
     return *info;
 }
 

@@ -1,0 +1,69 @@
+#include "Coloring/Palette/UserPalette.h"
+
+#include "Foundation/Utility/Extensions/Color32Utils.h"
+#include "Foundation/Utility/Serialization/JSON.h"
+#include "Foundation/Utility/URLManager.h"
+#include "Platform/Runtime/Format.h"
+#include "Platform/Runtime/Log.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ColoringBook::Palette {
+
+using namespace Platform;
+using Utility::Extensions::Color32Utils;
+using Utility::Serialization::JSON;
+
+namespace {
+
+/// Position i of both lists belongs to the color -(i + 1).
+struct UserPaletteDocument {
+    std::vector<std::string> colors;
+    std::vector<int> materials;
+
+    void Fields(Archive& field) {
+        field("colors", colors);
+        field("materials", materials);
+    }
+};
+
+} // namespace
+
+UserPalette UserPalette::CreateOrLoad() {
+    UserPalette palette;
+    const std::string path = URLManager::UserPalettePath();
+    if (!Files::Exists(path))
+        return palette;
+
+    try {
+        const auto document = JSON::FromFile<UserPaletteDocument>(path);
+        for (int i = 0; i < std::ssize(document.colors); ++i) {
+            if (i == std::ssize(document.materials))
+                throw DataError("there are more colors than materials");
+            palette.Colors.Add(-(i + 1), {Color32Utils::FromHexString(document.colors[i]), document.materials[i]});
+        }
+    } catch (const std::exception& error) {
+        Log::Error(Format("{0} is damaged: {1}", path, error.what()));
+    }
+    return palette;
+}
+
+void UserPalette::Save() const {
+    UserPaletteDocument document;
+    for (const auto& [id, entry] : std::map<int, Entry, std::greater<>>(Colors.begin(), Colors.end())) {
+        document.colors.push_back(Color32Utils::ToHexString(entry.color));
+        document.materials.push_back(entry.material);
+    }
+    Guarded([&] { JSON::ToFile(URLManager::UserPalettePath(), document); });
+}
+
+void UserPalette::RemoveByKey(int id) {
+    OrderedMap<int, Entry> kept;
+    for (const auto& [key, entry] : Colors)
+        if (key != id)
+            kept.Add(key < id ? key + 1 : key, entry);
+    Colors = std::move(kept);
+}
+
+} // namespace ColoringBook::Palette
