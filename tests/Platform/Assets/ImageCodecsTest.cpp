@@ -1,0 +1,62 @@
+#include "Platform/Assets/ImageCodecs.h"
+
+#include "Platform/Storage/Encoding.h"
+#include "Platform/Storage/Value.h"
+
+#include <gmock/gmock.h>
+
+namespace Platform {
+namespace {
+
+using namespace testing;
+
+Bitmap NoisyBitmap(int width, int height) {
+    Bitmap bitmap(width, height);
+    std::uint32_t state = 1;
+    for (Color32& pixel : bitmap.pixels) {
+        state = state * 1664525 + 1013904223;
+        pixel = Color32::Rgb(state >> 8);
+        pixel.a = std::uint8_t(state);
+    }
+    return bitmap;
+}
+
+TEST(ImageCodecs, PngOfAnotherWriterHasItsTopRowLastAndOursKeepsEveryByte) {
+    const auto redOverBlue =
+        FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg==");
+    EXPECT_THAT(DecodeImage(*redOverBlue)->pixels, ElementsAre(Color32(0, 0, 255), Color32(255, 0, 0)));
+
+    const Bitmap noise = NoisyBitmap(13, 7);
+    EXPECT_EQ(DecodeImage(EncodePng(noise)), noise);
+}
+
+TEST(ImageCodecs, JpegIsStoredUpright) {
+    Bitmap redOverBlue(16, 32, {0, 0, 255});
+    std::ranges::fill(std::span(redOverBlue.pixels).subspan(16 * 16), Color32(255, 0, 0));
+    Bytes jpeg = EncodeJpeg(redOverBlue, 90);
+    const auto isRed = AllOf(Field(&Color32::r, Gt(245)), Field(&Color32::b, Lt(10)), Field(&Color32::a, 255));
+    EXPECT_THAT(DecodeImage(jpeg)->At(3, 31), isRed);
+    EXPECT_THAT(DecodeImage(jpeg)->At(3, 0), Not(isRed));
+
+    // A file starts at the top, so with its stated height halved only the upper color is left.
+    jpeg[AsText(jpeg).find("\xFF\xC0") + 6] = 16;
+    EXPECT_THAT(DecodeImage(jpeg)->pixels, AllOf(SizeIs(16 * 16), Each(isRed)));
+}
+
+TEST(ImageCodecs, TruncatedOversizedOrForeignDataIsNoImage) {
+    const Bitmap noise = NoisyBitmap(300, 300);
+    for (const Bytes& file : {EncodePng(noise), EncodeJpeg(noise)}) {
+        ASSERT_TRUE(DecodeImage(file));
+        for (std::size_t size : {std::size_t(0), std::size_t(4), std::size_t(40), file.size() / 2})
+            EXPECT_FALSE(DecodeImage(ByteView(file).first(size))) << size;
+    }
+    const Bitmap tooWide(MAX_IMAGE_SIDE + 1, 1);
+    EXPECT_FALSE(DecodeImage(EncodePng(tooWide)));
+    EXPECT_FALSE(DecodeImage(EncodeJpeg(tooWide)));
+    EXPECT_FALSE(DecodeImage(AsBytes("<html>")));
+    EXPECT_THROW(EncodePng({}), DataError);
+    EXPECT_THROW(EncodeJpeg({}), DataError);
+}
+
+} // namespace
+} // namespace Platform
