@@ -23,10 +23,18 @@ enum class CachingStrategy {
     NewerFirst,  ///< One of the two, as the server's Last-Modified says.
 };
 
+/// What tells pending requests apart.
+struct RequestKey {
+    std::string url;
+    HttpMethod method;
+
+    auto operator<=>(const RequestKey&) const = default;
+};
+
 /// What to fetch, how to cache it and whom to tell. WebAssetLoader makes it; configure it, then Run() or await Start().
 ///
 /// Until it completes, all who ask for the same URL and method get the same object, and their handlers pile up on it.
-/// A reference is good for that long; shared_from_this() keeps it longer. However a run ends, OnCompleted() comes last.
+/// A reference is good for that long; shared_from_this() keeps it longer. After success or error comes OnCompleted().
 class WebAssetRequest : public Platform::Tracked, public std::enable_shared_from_this<WebAssetRequest> {
 public:
     /// Gives the cache file of a URL, or none to have it fetched without the cache.
@@ -82,6 +90,8 @@ public:
     Platform::RoutineHandle Run();
 
 private:
+    friend class WebAssetLoader;
+
     template <class... Args>
     WebAssetRequest& Add(Platform::Event<Args...>& event, const Platform::Callback<Args...>& handler) {
         event.Add(handler);
@@ -95,24 +105,28 @@ private:
     Platform::Routine LoadLocalFirst();
     Platform::Routine LoadRemoteFirst();
     Platform::Routine LoadNewerFirst();
-    Platform::Routine CompleteFromCache(std::shared_ptr<WebAssetRequest> cache);
+    Platform::Routine CompleteFromCache(WebAssetRequest& cache);
     [[nodiscard]] CachingStrategy CompareWithLocal(const WebResponse& head) const;
+    void SaveToCache(const WebResponse& response);
+
+    // The requests that a strategy makes for itself; the loader does not know them.
     std::shared_ptr<WebAssetRequest> RequestFromCache();
     std::shared_ptr<WebAssetRequest> RequestFromRemote(HttpMethod requestMethod);
-    void SaveToCache(const WebResponse& response);
 
     Platform::Routine DownloadImplementation();
     Platform::Routine ExecuteRequest();
+    /// One transfer, with progress reports but no completion.
     Platform::Routine Fetch(WebResponse& response);
+    Platform::Routine FetchBundle(WebResponse& response);
     [[nodiscard]] Platform::HttpRequest BuildMessage() const;
     [[nodiscard]] bool Failed(const WebResponse& response) const;
     void CompleteRequest(const WebResponse& response);
-    void Deliver(const WebResponse& response);
     void RaiseSuccessEvents(const WebResponse& response);
     void RaiseOnCompleted();
 
     std::string url; ///< As it was given.
     Platform::HttpRequest message;
+    RequestKey key; ///< In the loader's table, whatever URL and method have become since.
     std::uint32_t id;
     WebAssetContentType contentType = WebAssetContentType::Default;
     Platform::AudioType audioType = Platform::AudioType::Unknown;
@@ -127,9 +141,6 @@ private:
     bool active = false;
     int runs = 0;           ///< Under way now.
     int completedSends = 0; ///< Tells a run that waited whether the send was completed or abandoned.
-
-    friend class WebAssetLoader;
-    std::pair<std::string, HttpMethod> key; ///< In the loader's table, whatever URL and method have become since.
 
     Platform::Event<> onStart;
     Platform::Event<float> onProgress;
