@@ -12,7 +12,7 @@ struct NotificationConfigServices {
     static std::optional<NotificationsConfig>& Configuration();
 
     static void Init(Platform::Callback<> callback) { FetchConfig(std::move(callback)); }
-    /// Calls back once, whether or not a configuration came.
+    /// Calls back in a later frame, whether or not a configuration came.
     static void FetchConfig(Platform::Callback<> callback);
     /// A document that does not parse is logged and changes nothing.
     static void ParseJSONConfig(const std::string& json);

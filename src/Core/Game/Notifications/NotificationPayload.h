@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 class Archive;
@@ -10,6 +11,8 @@ class Archive;
 namespace Game::Notifications {
 
 enum class NotificationType { Page, Reminder, DailyPage };
+/// The name, which is also the key under which the identifiers of that kind are stored.
+std::string_view ToString(NotificationType type);
 
 /// What a notification carries back to the game.
 struct NotificationPayload {
