@@ -45,8 +45,12 @@ public:
 private:
     /// The BSON parser and Value's destructor recurse, so a hostile document could otherwise exhaust the stack.
     static constexpr std::size_t MAX_DEPTH = 64;
+    /// A value takes far more memory than its two bytes in a file. This is room for 350,000 small records.
+    static constexpr std::size_t MAX_VALUES = 5'000'000;
 
     Value& NextSlot() {
+        if (++count > MAX_VALUES)
+            throw DataError(fmt::format("{} has more than {} values", format, MAX_VALUES));
         if (open.empty())
             return root;
         if (auto* list = open.back()->As<Value::List>())
@@ -74,6 +78,7 @@ private:
     std::string_view format;
     Value root;
     std::vector<Value*> open;
+    std::size_t count = 0;
 };
 
 Value ParseDocument(std::string_view data, Tree::input_format_t format, std::string_view formatName) {

@@ -110,7 +110,7 @@ TEST(Archive, ListsAndMapsCanBeWholeDocuments) {
     EXPECT_EQ(ToJson(FromJson<OrderedMap<std::string, int>>(text)), text);
 }
 
-TEST(Bson, TruncatedOrDeeplyNestedDocumentIsRefused) {
+TEST(Bson, TruncatedDeepOrEndlessDocumentIsRefused) {
     const Bytes whole = ToBson(Specimen{.name = "owl", .points = {{1, 2}}});
     for (std::size_t size = 0; size < whole.size(); ++size)
         EXPECT_THAT([&] { ParseBson(ByteView(whole).first(size)); }, ThrowsMessage<DataError>(StartsWith("BSON")));
@@ -119,6 +119,11 @@ TEST(Bson, TruncatedOrDeeplyNestedDocumentIsRefused) {
     for (int depth = 0; depth < 100'000; ++depth)
         nested.append("\0\0\0\0\3a\0", 7);
     EXPECT_THAT([&] { ParseBson(AsBytes(nested)); }, ThrowsMessage<DataError>(HasSubstr("nested")));
+
+    std::string nulls("\0\0\0\0\4a\0\0\0\0\0", 11);
+    for (int count = 0; count < 5'000'000; ++count)
+        nulls.append("\x0A", 2);
+    EXPECT_THAT([&] { ParseBson(AsBytes(nulls)); }, ThrowsMessage<DataError>(HasSubstr("values")));
 }
 
 } // namespace
