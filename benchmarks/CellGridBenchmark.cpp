@@ -140,12 +140,12 @@ void QueryPoint(benchmark::State& state) {
 
 void PanCases(benchmark::internal::Benchmark* cases) {
     cases->ArgNames({"cells", "across"})->Args({10'000, 100})->Args({10'000, 18})->Args({40'000, 200});
-    cases->Args({40'000, 18})->UseRealTime()->Unit(benchmark::kMillisecond);
+    cases->Args({40'000, 18})->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(PanCells)->Apply(PanCases);
 BENCHMARK(PanOneFlatMesh)->Apply(PanCases);
-BENCHMARK(RecolorCell)->Arg(400)->Arg(40'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecolorCell)->Arg(400)->Arg(40'000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(QueryPoint)->Arg(400)->Arg(40'000);
 
 } // namespace
