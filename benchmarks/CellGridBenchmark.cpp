@@ -26,6 +26,9 @@ public:
         const std::size_t before = HeapBytes();
         for (int i = 0; i < side * side; ++i)
             AddCell(i);
+        engine.Step();
+        benchmark::DoNotOptimize(Physics::OverlapPoint({0, 0})); // The first query files the colliders.
+        sceneBytesPerCell = double(HeapBytes() - before) / double(cellCount);
         ShowCellsAcross(side);
         bytesPerCell = double(HeapBytes() - before) / double(cellCount);
     }
@@ -42,13 +45,10 @@ public:
 
     /// Replaces the cells by one mesh of the same triangles: the least that drawing them can cost.
     void Flatten() {
-        const auto whole = std::make_shared<Mesh>();
-        for (MeshRenderer* cell : cells) {
-            const Mesh& mesh = *cell->Owner().Require<MeshFilter>().Mesh();
-            for (const int index : mesh.triangles)
-                whole->triangles.push_back(int(whole->vertices.size()) + index);
-            whole->vertices.insert(whole->vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-            cell->Owner().SetActive(false);
+        Mesh whole;
+        for (int i = 0; i < side * side; ++i) {
+            AddSquare(whole, OutlineOf(i));
+            cells[i]->Owner().SetActive(false);
         }
         Node& node = Scene::Root().AddChild("Flat");
         node.Add<MeshFilter>().SetMesh(whole);
@@ -58,7 +58,8 @@ public:
     Testing::TestEngine engine;
     Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
     int side;
-    double bytesPerCell = 0;
+    double sceneBytesPerCell = 0;
+    double bytesPerCell = 0; ///< With all cells drawn, so with the buffers of a software driver.
     std::vector<std::shared_ptr<Material>> palette;
     std::vector<MeshRenderer*> cells;
 
@@ -68,12 +69,22 @@ private:
         return heap.uordblks + heap.hblkhd;
     }
 
-    void AddCell(int index) {
-        const Vec2 low(index % side, index / side), high = low + 1.0f;
-        const std::vector<Vec2> outline{low, {high.x, low.y}, high, {low.x, high.y}};
-        const auto mesh = std::make_shared<Mesh>(Mesh{.triangles = {0, 1, 2, 0, 2, 3}});
+    static void AddSquare(Mesh& mesh, const std::vector<Vec2>& outline) {
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            mesh.triangles.push_back(int(mesh.vertices.size()) + corner);
         for (const Vec2& corner : outline)
-            mesh->vertices.emplace_back(corner, 0);
+            mesh.vertices.emplace_back(corner, 0);
+    }
+
+    [[nodiscard]] std::vector<Vec2> OutlineOf(int index) const {
+        const Vec2 low(index % side, index / side), high = low + 1.0f;
+        return {low, {high.x, low.y}, high, {low.x, high.y}};
+    }
+
+    void AddCell(int index) {
+        const std::vector<Vec2> outline = OutlineOf(index);
+        Mesh mesh;
+        AddSquare(mesh, outline);
         const std::size_t number = index % palette.size();
 
         Node& node = Scene::Root().AddChild("Cell");
@@ -83,7 +94,7 @@ private:
         cells.back()->SetMaterial(palette[number]);
 
         auto& label = node.AddChild("Label").Add<TextMesh>();
-        label.Owner().SetPosition(low + 0.5f);
+        label.Owner().SetPosition(outline.front() + 0.5f);
         label.SetText(std::to_string(number));
         label.SetColor(Color::Black());
         label.SetCharacterSize(0.51f);
@@ -105,6 +116,7 @@ void Pan(benchmark::State& state, CellGrid& grid) {
 void PanCells(benchmark::State& state) {
     CellGrid grid(state.range(0));
     Pan(state, grid);
+    state.counters["sceneBytesPerCell"] = grid.sceneBytesPerCell;
     state.counters["bytesPerCell"] = grid.bytesPerCell;
 }
 
@@ -130,7 +142,6 @@ void RecolorCell(benchmark::State& state) {
 
 void QueryPoint(benchmark::State& state) {
     const CellGrid grid(state.range(0));
-    benchmark::DoNotOptimize(Physics::OverlapPoint({0, 0})); // The first query files the colliders.
     int step = 0;
     for ([[maybe_unused]] auto query : state) {
         step = (step + 7) % 400;

@@ -67,7 +67,7 @@ bool AbstractImage::BeginLoad(const std::shared_ptr<IImageAsset>& data) {
     regions.clear();
     Owner().Require<MeshRenderer>().SetMaterial(ContourMaterial);
     if (const auto* drawn = dynamic_cast<const IImageAssetWithMesh*>(data.get()))
-        Owner().Require<MeshFilter>().SetMesh(std::make_shared<const Mesh>(drawn->Contour()));
+        Owner().Require<MeshFilter>().SetMesh(drawn->Contour());
     return true;
 }
 
@@ -98,8 +98,10 @@ void AbstractImage::OnImageDataLoaded(bool success) {
 }
 
 Bounds AbstractImage::GetImageBounds() const {
-    if (const auto& contour = Owner().Require<MeshFilter>().Mesh())
-        return contour->CalculateBounds();
+    if (const auto& contour = Owner().Require<MeshFilter>(); contour.HasMesh()) {
+        const Rect rect = contour.LocalRect();
+        return Bounds::FromMinMax({rect.Min(), 0}, {rect.Max(), 0});
+    }
 
     Bounds bounds;
     for (const Node& child : Owner().Children())

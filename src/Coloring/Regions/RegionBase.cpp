@@ -32,10 +32,10 @@ void RegionBase::SetData(const Serialization::IRegionAsset& record, const PathSe
         DebugLog::LogWarning("No vertices");
     Collider().SetPaths(outlines);
 
-    auto mesh = std::make_shared<const Mesh>(record.RegionMesh());
-    if (mesh->vertices.empty())
+    const Mesh mesh = record.RegionMesh();
+    if (mesh.vertices.empty())
         DebugLog::LogWarningFormat("No mesh assigned to region {0}", id);
-    Owner().Require<MeshFilter>().SetMesh(std::move(mesh));
+    Owner().Require<MeshFilter>().SetMesh(mesh);
 }
 
 void RegionBase::Recolor() {

@@ -10,7 +10,7 @@ namespace Platform {
 
 struct Viewpoint;
 
-/// How a host draws frames: the cameras and then the overlay, at the size of the Screen, 4x multisampled.
+/// How a host draws frames: the cameras and then the overlay, at the size of the Screen, with smooth edges.
 struct Display {
     /// Call it once the Engine exists. The context is kept until the engine ends.
     static void Attach(std::shared_ptr<GlContext> context);

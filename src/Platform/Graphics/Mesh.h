@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-/// Triangles as plain data. Whoever draws a mesh takes it as const: after changing one, hand it over again.
+/// Triangles as plain data.
 struct Mesh {
     /// The box around the vertices.
     [[nodiscard]] Bounds CalculateBounds() const;

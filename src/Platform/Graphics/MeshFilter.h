@@ -2,23 +2,24 @@
 
 #include "Platform/Graphics/Mesh.h"
 #include "Platform/Graphics/MeshRenderer.h"
-
-#include <memory>
+#include "Platform/Graphics/Triangles.h"
 
 namespace Platform {
 
 /// Holds the mesh that the node's MeshRenderer draws: all its submeshes, with the one material.
 class MeshFilter final : public MeshSource {
 public:
-    [[nodiscard]] const std::shared_ptr<const Platform::Mesh>& Mesh() const { return mesh; }
-    void SetMesh(std::shared_ptr<const Platform::Mesh> value);
+    /// Keeps a compact copy of what drawing needs. A mesh with an index outside its vertices counts as empty.
+    void SetMesh(const Mesh& mesh);
+    [[nodiscard]] bool HasMesh() const { return !packed.vertices.empty(); }
 
+    /// The box around the vertices.
     [[nodiscard]] Rect LocalRect() const override;
-    void Build(Triangles& triangles) const override;
-    [[nodiscard]] const Shader& DefaultShader() const override;
+    void Build(Triangles& triangles) const override { triangles = packed; }
+    [[nodiscard]] const Shader& DefaultShader() const override { return Shader::Solid(); }
 
 private:
-    std::shared_ptr<const Platform::Mesh> mesh;
+    Triangles packed;
 };
 
 } // namespace Platform

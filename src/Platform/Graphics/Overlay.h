@@ -20,6 +20,9 @@ struct OverlayBatch : Triangles {
     /// texture is the batch's, or the material's, or white.
     std::shared_ptr<const Material> material;
     std::optional<Rect> clip;
+    /// Whether it has slanted edges that it does not feather. Multisampling, which is slow, lasts up to the last such
+    /// batch.
+    bool hasHardEdges = false;
 };
 
 /// What is drawn over the cameras: the interface.

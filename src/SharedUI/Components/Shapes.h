@@ -16,6 +16,7 @@ public:
     [[nodiscard]] bool HitTest(Platform::Vec2 screenPoint) const override;
     /// The same, but for a polygon that reaches out of its box.
     [[nodiscard]] bool ContainsScreenPoint(Platform::Vec2 screenPoint) const;
+    [[nodiscard]] bool HasHardEdges() const override { return true; }
 
 protected:
     /// Adds a vertex for each corner, given as a fraction of `frame`; its texture coordinates are that times `uvScale`.

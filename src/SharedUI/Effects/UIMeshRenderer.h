@@ -12,6 +12,7 @@ public:
     void SetMesh(std::shared_ptr<const Platform::Mesh> newMesh);
     [[nodiscard]] std::shared_ptr<Platform::Texture> MainTexture() const override { return texture; }
     void SetTexture(std::shared_ptr<Platform::Texture> newTexture);
+    [[nodiscard]] bool HasHardEdges() const override { return true; }
 
 protected:
     void BuildMesh(Platform::VertexStream& stream) override;

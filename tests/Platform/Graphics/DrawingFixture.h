@@ -21,17 +21,16 @@ protected:
 
     DrawingFixture() { camera.Owner().SetPosition(Vec2(5, 5)); }
 
-    static std::shared_ptr<Mesh> SquareMesh(float side = 1) {
-        return std::make_shared<Mesh>(Mesh{.vertices = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}},
-                                           .triangles = {0, 1, 2, 3, 2, 0},
-                                           .uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    static Mesh SquareMesh(float side = 1) {
+        return {.vertices = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}},
+                .triangles = {0, 1, 2, 3, 2, 0},
+                .uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     }
 
-    static MeshRenderer& AddSquare(Vec2 corner, std::shared_ptr<Material> material,
-                                   std::shared_ptr<Mesh> mesh = SquareMesh()) {
+    static MeshRenderer& AddSquare(Vec2 corner, std::shared_ptr<Material> material, const Mesh& mesh = SquareMesh()) {
         Node& node = Scene::Root().AddChild("Square");
         node.SetPosition(corner);
-        node.Add<MeshFilter>().SetMesh(std::move(mesh));
+        node.Add<MeshFilter>().SetMesh(mesh);
         auto& renderer = node.Add<MeshRenderer>();
         renderer.SetMaterial(std::move(material));
         return renderer;

@@ -84,7 +84,7 @@ TEST_F(Drawing, RetainedFrameEqualsAFreshOneAfterAnyChanges) {
             case 0: cell->SetMaterial(materials[pick(4)]); break;
             case 1: cell->SetColor(Color32::Rgb(random())); break;
             case 2: cell->Owner().SetActive(!cell->Owner().ActiveSelf()); break;
-            case 3: cell->Owner().Require<MeshFilter>().SetMesh(pick(4) ? SquareMesh(0.5f) : nullptr); break;
+            case 3: cell->Owner().Require<MeshFilter>().SetMesh(pick(4) ? SquareMesh(0.5f) : Mesh()); break;
             case 4: cell->Owner().SetLocalScale(Vec2(0.25f * float(1 + pick(4)))); break;
             case 5: DestroyImmediately(cell->Owner()); break;
             }
@@ -117,8 +117,8 @@ TEST_F(Drawing, CellsOfManyMaterialsAndTheirLabelsTakeTwoCallsAndTinyLabelsNone)
 }
 
 TEST_F(Drawing, MeshWithAStrayIndexDrawsNothing) {
-    const auto damaged = SquareMesh();
-    damaged->triangles.back() = 6;
+    Mesh damaged = SquareMesh();
+    damaged.triangles.back() = 6;
     AddSquare({0, 0}, Solid(RED), damaged);
     AddSquare({8, 8}, Solid(GREEN));
     EXPECT_EQ(std::ranges::count(Display::Screenshot().pixels, WHITE), 100 * 100 - 10 * 10);
@@ -137,8 +137,8 @@ TEST_F(Drawing, ViewportPlacesClipsAndMapsPoints) {
 }
 
 TEST_F(Drawing, CaptureFiltersLayersReplacesTaggedShadersAndLeavesTheScreenAlone) {
-    const auto grey = SquareMesh();
-    grey->colors.assign(4, {99, 99, 99});
+    Mesh grey = SquareMesh();
+    grey.colors.assign(4, {99, 99, 99});
     AddSquare({0, 0}, Material::Create("Unlit/Highlight", BLUE), grey);
     AddSquare({1, 0}, Solid(RED), grey);
     AddSquare({2, 0}, Material::Create("Unlit/VertexColor", RED), grey);

@@ -41,6 +41,18 @@ TEST_F(OverlayDrawing, BatchesCoverTheWorldInOrderWithinTheirClips) {
     EXPECT_EQ(Seen({2, 2}), GREEN);
 }
 
+TEST_F(OverlayDrawing, HardEdgesAreSmoothedAndKeepTheirPlaceInTheOrder) {
+    const auto wedge = Panel(RED);
+    wedge->indices.resize(3);
+    wedge->hasHardEdges = true;
+    Overlay::Show({Panel(BLUE), wedge, Panel(GREEN, Rect{90, 0, 10, 10})});
+    for (const bool withCamera : {true, false}) {
+        camera.SetEnabled(withCamera);
+        ExpectNear({50, 50}, {128, 0, 128});
+        ExpectNear({95, 5}, GREEN);
+    }
+}
+
 TEST_F(OverlayDrawing, ColorPickerShadersPutTheirColorsWhereThePickerLooksForThem) {
     camera.background = Color::Black();
     const auto ring = Material::Create("UI/HueRing");

@@ -36,11 +36,11 @@ void FrameRenderer::DrawFrame() {
     atlasGeneration = GlyphAtlas::Generation();
     viewpoints = ScreenViewpoints();
 
-    painter.Begin(*frame);
+    painter.Begin(*frame, viewpoints.empty() ? RetainedOverlay::NeededSampling() : Sampling::Multiple);
     painter.Clear(viewpoints.empty() ? Color::White() : viewpoints.front().background.WithAlpha(1));
     DrawCameras();
     overlay.Draw(painter, frame->Area());
-    frame->Resolve();
+    painter.Resolve();
     drawCalls = painter.DrawCalls();
 }
 
@@ -54,7 +54,7 @@ void FrameRenderer::DrawCameras() {
             painter.Clear(viewpoints[i].background.WithAlpha(1));
         }
         views[i].Update(viewpoints[i], list.Entries(), changed);
-        views[i].Draw(painter);
+        views[i].Draw(painter, i + 1 < views.size() ? Sampling::Multiple : RetainedOverlay::NeededSampling());
     }
 }
 
@@ -63,10 +63,10 @@ Bitmap FrameRenderer::Capture(const Viewpoint& viewpoint) {
     view.Update(viewpoint, Global<DrawList>().Snapshot(), {});
 
     const RenderTarget target(viewpoint.pixels.Size());
-    painter.Begin(target);
+    painter.Begin(target, Sampling::Multiple);
     painter.Clear(viewpoint.background);
-    view.Draw(painter);
-    target.Resolve();
+    view.Draw(painter, Sampling::Single);
+    painter.Resolve();
     return target.Read();
 }
 

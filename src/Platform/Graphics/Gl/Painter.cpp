@@ -1,6 +1,5 @@
 #include "Platform/Graphics/Gl/Painter.h"
 
-#include "Platform/Graphics/Gl/RenderTarget.h"
 #include "Platform/Graphics/Gl/ShaderSources.h"
 #include "Platform/Graphics/Gl/TriangleBuffer.h"
 #include "Platform/Graphics/Texture.h"
@@ -24,12 +23,21 @@ Painter::Painter() : white(PlainTexture(Color::White())), black(PlainTexture(Col
     glDisable(GL_DITHER);
 }
 
-void Painter::Begin(const RenderTarget& target) {
+void Painter::Begin(const RenderTarget& target, Sampling sampling) {
     textures.Sweep();
-    target.Begin();
+    target.Bind(sampling);
+    unresolved = sampling == Sampling::Multiple ? &target : nullptr;
     area = target.Area();
     drawCalls = 0;
     Clip(area);
+}
+
+void Painter::Resolve() {
+    Clip(area);
+    if (const RenderTarget* target = std::exchange(unresolved, nullptr)) {
+        target->Resolve();
+        target->Bind(Sampling::Single);
+    }
 }
 
 void Painter::Project(const Rect& source, const Rect& pixels) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Gl/DeviceTextures.h"
 #include "Platform/Graphics/Gl/Program.h"
+#include "Platform/Graphics/Gl/RenderTarget.h"
 #include "Platform/Runtime/Color.h"
 
 #include <map>
@@ -9,7 +10,6 @@
 
 namespace Platform {
 
-class RenderTarget;
 class TriangleBuffer;
 
 /// How one call draws its triangles.
@@ -28,7 +28,11 @@ class Painter {
 public:
     Painter();
 
-    void Begin(const RenderTarget& target);
+    /// The target must last until Resolve().
+    void Begin(const RenderTarget& target, Sampling sampling);
+    /// Ends the multisampling, if it has not ended, and the clip. What smooths its own edges is best drawn afterwards,
+    /// when it costs a software driver far less.
+    void Resolve();
     /// Has that part of the plane drawn on those pixels.
     void Project(const Rect& source, const Rect& pixels);
     /// Keeps clearing and drawing to these pixels.
@@ -46,6 +50,7 @@ private:
     DeviceTextures textures;
     std::shared_ptr<const Texture> white;
     std::shared_ptr<const Texture> black;
+    const RenderTarget* unresolved = nullptr;
     Rect area;
     Vec4 toClip;
     int drawCalls = 0;

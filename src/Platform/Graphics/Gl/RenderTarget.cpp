@@ -26,8 +26,8 @@ RenderTarget::Surface::Surface(Vec2i size, int samples)
 
 RenderTarget::RenderTarget(Vec2i size) : size(size), multisampled(size, SAMPLES), resolved(size, 0) {}
 
-void RenderTarget::Begin() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled.framebuffer);
+void RenderTarget::Bind(Sampling sampling) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, (sampling == Sampling::Multiple ? multisampled : resolved).framebuffer);
     glViewport(0, 0, size.x, size.y);
 }
 

@@ -6,6 +6,8 @@
 
 namespace Platform {
 
+enum class Sampling { Single, Multiple };
+
 /// Pixels to draw on: 4x multisampled ones, and the plain ones that they are resolved into.
 class RenderTarget {
 public:
@@ -15,8 +17,8 @@ public:
     [[nodiscard]] Vec2i Size() const { return size; }
     [[nodiscard]] Rect Area() const { return Rect::FromMinMax({0, 0}, size); }
 
-    /// Has what follows drawn on the multisampled pixels.
-    void Begin() const;
+    /// Has what follows drawn on the one or the other.
+    void Bind(Sampling sampling) const;
     void Resolve() const;
 
     // These take the resolved pixels.

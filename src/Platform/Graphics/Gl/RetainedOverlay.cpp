@@ -1,6 +1,5 @@
 #include "Platform/Graphics/Gl/RetainedOverlay.h"
 
-#include "Platform/Graphics/Gl/Painter.h"
 #include "Platform/Graphics/Material.h"
 #include "Platform/Runtime/Time.h"
 
@@ -29,10 +28,19 @@ bool RetainedOverlay::IsAnimated() {
     });
 }
 
+Sampling RetainedOverlay::NeededSampling() {
+    return std::ranges::any_of(Overlay::Shown(), &OverlayBatch::hasHardEdges) ? Sampling::Multiple : Sampling::Single;
+}
+
 void RetainedOverlay::Draw(Painter& painter, const Rect& screen) {
     auto previous = std::exchange(buffers, {});
     painter.Project(screen, screen);
+    auto hardBatchesLeft = std::ranges::count_if(Overlay::Shown(), &OverlayBatch::hasHardEdges);
     for (const auto& batch : Overlay::Shown()) {
+        if (hardBatchesLeft == 0)
+            painter.Resolve();
+        hardBatchesLeft -= batch->hasHardEdges;
+
         buffers.insert(previous.extract(batch));
         const auto [entry, isNew] = buffers.try_emplace(batch);
         TriangleBuffer& buffer = entry->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Graphics/Gl/Painter.h"
 #include "Platform/Graphics/Gl/TriangleBuffer.h"
 #include "Platform/Graphics/Overlay.h"
 
@@ -8,13 +9,12 @@
 
 namespace Platform {
 
-class Painter;
-
 /// The overlay's batches on the device, each kept for as long as it is shown.
 class RetainedOverlay {
 public:
     /// Whether the overlay looks different in every frame.
     static bool IsAnimated();
+    static Sampling NeededSampling();
 
     void Draw(Painter& painter, const Rect& screen);
 

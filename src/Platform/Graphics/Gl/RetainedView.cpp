@@ -32,6 +32,10 @@ bool KeepsOpacity(ShaderProgram program) {
     return program == ShaderProgram::Flat || program == ShaderProgram::Starshine || program == ShaderProgram::Metal;
 }
 
+bool SmoothsItsEdges(ShaderProgram program) {
+    return program == ShaderProgram::Text || program == ShaderProgram::Particle;
+}
+
 const Shader& ShaderFor(const Renderer& renderer, const CameraFilter& filter) {
     const Shader& own = renderer.Shader();
     return filter.replacementShader && !own.tag.empty() && own.tag == filter.replacementTag ? *filter.replacementShader
@@ -76,15 +80,20 @@ void RetainedView::Update(const Viewpoint& newViewpoint, std::span<const DrawLis
     }
 }
 
-void RetainedView::Draw(Painter& painter) const {
+void RetainedView::Draw(Painter& painter, Sampling neededAfterwards) const {
     painter.Project(viewpoint.world, viewpoint.pixels);
-    painter.Clip(viewpoint.pixels);
     // Glitter and metal catch the light as the view moves. They do not follow the time, so a still picture needs no
     // frames.
     const Vec2 eye = viewpoint.world.Center();
     const float phase = 0.08f * (eye.x + eye.y) + 0.5f * std::log(std::abs(viewpoint.world.height));
-    for (const auto& [key, batch] : batches)
+    const auto hasHardEdges = [](const auto& entry) { return !SmoothsItsEdges(entry.first.program); };
+    for (auto next = batches.begin(); next != batches.end(); ++next) {
+        if (neededAfterwards == Sampling::Single && std::none_of(next, batches.end(), hasHardEdges))
+            painter.Resolve();
+        const auto& [key, batch] = *next;
+        painter.Clip(viewpoint.pixels);
         painter.Draw(batch, {.program = key.program, .texture = key.texture, .opaque = !key.blended, .phase = phase});
+    }
 }
 
 bool RetainedView::IsOutdated(const CameraFilter& filter) const {

@@ -19,8 +19,8 @@ class RetainedView {
 public:
     /// Costs only what changed, unless the view has left the margin or changed its scale.
     void Update(const Viewpoint& newViewpoint, std::span<const DrawList::Entry> entries, std::span<const int> changed);
-    /// Draws all but the background.
-    void Draw(Painter& painter) const;
+    /// Draws all but the background. If nothing that follows needs multisampling, it is resolved as early as can be.
+    void Draw(Painter& painter, Sampling neededAfterwards) const;
 
 private:
     struct BatchKey {

@@ -17,7 +17,7 @@ bool DrawsAlike(const OverlayBatch& a, const OverlayBatch& b) {
     const auto same = [](const Vertex& v, const Vertex& w) {
         return v.position == w.position && v.uv == w.uv && v.color == w.color;
     };
-    return a.texture == b.texture && a.material == b.material && a.clip == b.clip &&
+    return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.hasHardEdges == b.hasHardEdges &&
            std::ranges::equal(a.vertices, b.vertices, same) && a.indices == b.indices;
 }
 
@@ -32,7 +32,7 @@ void Batcher::Add(Graphic& graphic, const PaintState& state) {
         toScreen.origin = glm::round(toScreen.origin);
         Add(mesh, toScreen, state, {.isGlyphs = true});
     } else {
-        Add(mesh, toScreen, state, {graphic.MainTexture(), graphic.DrawnMaterial()});
+        Add(mesh, toScreen, state, {graphic.MainTexture(), graphic.DrawnMaterial(), false, graphic.HasHardEdges()});
     }
 }
 
@@ -49,6 +49,7 @@ void Batcher::Add(const VertexStream& mesh, const Affine& toScreen, const PaintS
         return;
 
     OverlayBatch& batch = BatchFor(bounds, state, paint);
+    batch.hasHardEdges |= paint.hasHardEdges;
     const auto first = std::uint32_t(batch.vertices.size());
     const bool solid = !paint.texture && !paint.material && !paint.isGlyphs;
     const bool tinted = state.tint != Color::White();

@@ -21,6 +21,7 @@ public:
         std::shared_ptr<const Texture> texture;
         std::shared_ptr<const Material> material;
         bool isGlyphs = false;
+        bool hasHardEdges = false;
     };
 
     void Add(Graphic& graphic, const PaintState& state);

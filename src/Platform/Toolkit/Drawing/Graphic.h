@@ -39,6 +39,8 @@ public:
 
     /// Whether the mesh is glyphs, which are drawn on whole pixels from the glyph atlas.
     [[nodiscard]] virtual bool IsGlyphs() const { return false; }
+    /// Whether the mesh has slanted edges that it does not feather, so that it must be multisampled.
+    [[nodiscard]] virtual bool HasHardEdges() const { return false; }
 
 protected:
     /// Fills the empty stream, in local coordinates.
