@@ -1,5 +1,6 @@
 #include "App/Scenes.h"
 
+#include "App/Startup/Layout/StartScene.h"
 #include "Core/Game/SceneService.h"
 
 namespace App {
@@ -15,7 +16,7 @@ void BuildEmptyScene(Platform::Node&) {}
 
 std::vector<Platform::SceneDefinition> SceneList() {
     return {
-        {"Start", BuildEmptyScene},
+        {"Start", BuildStartScene},
 
         {"Menu", BuildEmptyScene},
 

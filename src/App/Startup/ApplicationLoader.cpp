@@ -1,0 +1,111 @@
+#include "App/Startup/ApplicationLoader.h"
+
+#include "Analytics/CustomEventReporter.h"
+#include "App/Startup/BuiltinContent.h"
+#include "App/Startup/ContentUpdate.h"
+#include "App/Startup/Documents.h"
+#include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
+#include "Core/ApplicationSupport/ExternalSettingsProvider.h"
+#include "Core/ApplicationSupport/NotificationManager.h"
+#include "Core/Audio/MusicManager.h"
+#include "Core/Audio/SFXManager.h"
+#include "Core/Game/GameManager.h"
+#include "Foundation/Utility/Logs/DebugLog.h"
+#include "Platform/Assets/BundleCache.h"
+#include "Platform/Device/ServicesCore.h"
+#include "Platform/Runtime/Clock.h"
+
+namespace ApplicationSupport {
+
+using namespace Platform;
+using Audio::MusicManager;
+using Game::GameManager;
+using Utility::Logs::DebugLog;
+
+namespace {
+
+constexpr double BUNDLE_CACHE_DAYS = 14;
+constexpr std::int64_t BUNDLE_CACHE_BYTES = 100 << 20;
+
+/// What outlasts the start scene.
+struct StartupState {
+    bool initialized = false;
+};
+
+Routine InitTilvoServices(const char* env) {
+    Routine initialize = ServicesCore::Initialize(env);
+    try {
+        co_await std::move(initialize);
+    } catch (const std::exception& error) {
+        DebugLog::LogErrorFormat("InitializeTilvoServices error: {0}", error.what());
+    }
+}
+
+Routine UpdateExternalSettings() {
+    return FetchDocument(
+        {.url = ApplicationSettingsProvider::Current().externalSettingsURL,
+         .mayBeLocal = true,
+         .read = [](const std::string& text) { return ExternalSettingsProvider::Instance().FromJson(text); }});
+}
+
+void InitCache() {
+    BundleCache& cache = BundleCache::Current();
+    cache.expiration = TimeSpan::FromDays(BUNDLE_CACHE_DAYS);
+    cache.maximumSize = std::min(cache.maximumSize, BUNDLE_CACHE_BYTES);
+    DebugLog::LogFormat("Cache size: {0:#,0}, location: {1}", cache.maximumSize, cache.Folder().string());
+}
+
+void StartGame() {
+    if (NotificationManager::HasNotificationPayload())
+        GameManager::GoToMenuSceneFromNotification(*NotificationManager::LastNotificationPayload());
+    else
+        GameManager::GoToMenuScene();
+}
+
+} // namespace
+
+std::map<int, float> ApplicationLoader::ProgressWeight() {
+    using enum ProgressCategory;
+    return {{int(Settings), 1}, {int(ContentIndex), 1}, {int(Content), 5}, {int(Pages), 1},
+            {int(Daily), 1},    {int(CrossPromo), 1},   {int(Banner), 1},  {int(Stories), 1}};
+}
+
+Routine ApplicationLoader::Boot() {
+    Stopwatch loadingTimer;
+    loadingTimer.Start();
+
+    if (Global<StartupState>().initialized) {
+        using enum ProgressCategory;
+        for (const ProgressCategory category : {Settings, ContentIndex, Daily, CrossPromo, Banner})
+            UpdateProgressState(category, 1);
+        co_await UpdateContent();
+    } else {
+        MusicManager::Instance()->Toggle(MusicManager::SavedState());
+        co_await Init();
+    }
+
+    DebugLog::LogFormat("{0:0.0} s to Startup", float(loadingTimer.ElapsedMilliseconds()) / 1000);
+    StartGame();
+}
+
+Routine ApplicationLoader::Init() {
+    co_await InitTilvoServices("production");
+    co_await UpdateExternalSettings();
+    UpdateProgressState(ProgressCategory::Settings, 1);
+
+    Analytics::CustomEventReporter::Init();
+    Analytics::CustomEventReporter::EventStart();
+    MusicManager::Instance()->Init();
+    Audio::SFXManager::Instance()->Init(*SFXSettings);
+
+    InitCache();
+    co_await CopyBuiltinContent();
+    co_await UpdateContent();
+    Global<StartupState>().initialized = true;
+}
+
+Routine ApplicationLoader::UpdateContent() {
+    return ApplicationSupport::UpdateContent({this, &ApplicationLoader::UpdateProgressState});
+}
+
+} // namespace ApplicationSupport

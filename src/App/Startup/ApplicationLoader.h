@@ -1,0 +1,34 @@
+#pragma once
+
+#include "App/Startup/ProgressCategory.h"
+#include "Platform/Runtime/Event.h"
+#include "Platform/Scene/Component.h"
+
+#include <map>
+
+namespace Audio {
+class SFXSettings;
+}
+
+namespace ApplicationSupport {
+
+/// Runs the start scene: brings up the services, updates the content and opens the menu. When the game comes back to
+/// the start scene later in a run, only the content is updated.
+class ApplicationLoader : public Platform::Component {
+public:
+    /// The share of each job in the loading bar, by the number of its ProgressCategory.
+    static std::map<int, float> ProgressWeight();
+
+    Platform::Handle<Audio::SFXSettings> SFXSettings;
+    Platform::Event<ProgressCategory, float> Progressed;
+
+private:
+    void OnStart() override { StartRoutine(Boot()); }
+
+    Platform::Routine Boot();
+    Platform::Routine Init();
+    Platform::Routine UpdateContent();
+    void UpdateProgressState(ProgressCategory category, float totalValue) { Progressed.Raise(category, totalValue); }
+};
+
+} // namespace ApplicationSupport
