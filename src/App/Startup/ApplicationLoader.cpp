@@ -1,6 +1,8 @@
 #include "App/Startup/ApplicationLoader.h"
 
+#include "Analytics/AppsFlyerManager.h"
 #include "Analytics/CustomEventReporter.h"
+#include "Analytics/TilvoAnalyticsManager.h"
 #include "App/Startup/BuiltinContent.h"
 #include "App/Startup/ContentUpdate.h"
 #include "App/Startup/Documents.h"
@@ -55,6 +57,19 @@ void InitCache() {
     DebugLog::LogFormat("Cache size: {0:#,0}, location: {1}", cache.maximumSize, cache.Folder().string());
 }
 
+/// These wait until the player has been asked for consent, by when the start scene is long gone.
+void InitSDKs() {
+    Analytics::TilvoAnalyticsManager::Init();
+    Analytics::AppsFlyerManager::AppsFlyerManager::Instance()->Init();
+    GameManager::Events().WelcomeSceneCompleted.Remove(&InitSDKs);
+}
+
+void InitSDKsAfterWelcome() {
+    // An earlier visit to the start scene may have left its subscription.
+    GameManager::Events().WelcomeSceneCompleted.Remove(&InitSDKs);
+    GameManager::Events().WelcomeSceneCompleted.Add(&InitSDKs);
+}
+
 void StartGame() {
     if (NotificationManager::HasNotificationPayload())
         GameManager::GoToMenuSceneFromNotification(*NotificationManager::LastNotificationPayload());
@@ -84,6 +99,7 @@ Routine ApplicationLoader::Boot() {
         co_await Init();
     }
 
+    InitSDKsAfterWelcome();
     DebugLog::LogFormat("{0:0.0} s to Startup", float(loadingTimer.ElapsedMilliseconds()) / 1000);
     StartGame();
 }
