@@ -1,5 +1,6 @@
 #include "Analytics/LTVClient/LTVClient.h"
 
+#include "Analytics/LTVClient/AdsModule.h"
 #include "Analytics/LTVClient/PathStorage.h"
 #include "Analytics/LTVClient/TilvoWebRequestUtility.h"
 #include "Analytics/LTVClient/UserIdentifier.h"
@@ -7,8 +8,6 @@
 #include "Platform/Runtime/Application.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Storage/Json.h"
-
-#include <functional>
 
 namespace Utility::Velmora::ltv_client_api {
 
@@ -25,10 +24,6 @@ struct Identity {
 
 /// Carries the requests across scene changes.
 class LTVRequests : public AbstractVeshSingleton<LTVRequests> {};
-
-std::string PackageOrOwn(std::string packageName) {
-    return packageName.empty() ? Application::Current().identifier : std::move(packageName);
-}
 
 const UserAppInfo& CheckDataInitialized(const std::string& methodFromCall) {
     const std::optional<UserAppInfo>& info = Global<Identity>().userAppInfo;
@@ -57,65 +52,63 @@ Routine CatchEx(Routine request, bool isNeedThrowEx) {
     }
 }
 
-Routine Put(std::string_view path, std::function<std::string()> makeBody) {
-    Routine request = TilvoWebRequestUtility::SendPutRequest(makeBody(), std::string(ContentTypes::CONTENT_TYPE_JSON),
-                                                             PathStorage::Url(path));
-    co_await std::move(request);
+/// Making the request may fail as well as sending it.
+void StartAndForget(const auto& makeRequest) {
+    try {
+        LTVRequests::Instance()->StartRoutine(CatchEx(makeRequest(), false));
+    } catch (const std::exception& fault) {
+        Log::Error(fault.what());
+    }
 }
 
-/// The body is made, or refused, before this returns.
-void PutAndForget(std::string_view path, std::function<std::string()> makeBody) {
-    if (const Handle<LTVRequests> requests = LTVRequests::Instance())
-        requests->StartRoutine(CatchEx(Put(path, std::move(makeBody)), false));
-}
-
-void ReportAd(std::string_view path, const std::string& methodFromCall, AdsType adsType,
+void ReportAd(decltype(Modules::Ads::OnShowAds) send, const std::string& methodFromCall, AdsType adsType,
               const std::optional<std::string>& url, const std::optional<std::string>& packageName) {
-    PutAndForget(path, [&] {
-        Serializable::Ad ad{CheckDataInitialized(methodFromCall), adsType};
+    StartAndForget([&] {
+        const UserAppInfo& appInfo = CheckDataInitialized(methodFromCall);
         CheckAdsDataValid(adsType, url, packageName);
-        if (url && !url->empty())
-            ad.urlPlusPackageName = *url + "+" + packageName.value_or("");
-        return ToJson(ad);
+        return send(appInfo, adsType, url.value_or(""), packageName.value_or(""));
     });
+}
+
+Routine PutJson(std::string_view path, std::string json) {
+    return TilvoWebRequestUtility::SendPutRequest(std::move(json), ContentTypes::CONTENT_TYPE_JSON,
+                                                  PathStorage::Url(path));
 }
 
 Routine RequestCreatives(std::string packageName, bool isHaveFullScreen, std::string& reply) {
     reply.clear();
     const Creatives::StoreType store = CheckDataInitialized("GetLocalCreativesList").storeType;
-    const Creatives::CreativeByPackageName query{PackageOrOwn(packageName), std::string(ToString(store)),
-                                                 isHaveFullScreen};
-    Routine request =
-        TilvoWebRequestUtility::SendPostRequest(ToJson(query), std::string(ContentTypes::CONTENT_TYPE_JSON),
-                                                PathStorage::Url(PathStorage::GET_CONFIG_BY_APP_NAME_URL), reply);
+    Routine request = Modules::Ads::GetLocalCreativesList(store, isHaveFullScreen, packageName, reply);
     co_await std::move(request);
 }
 
 } // namespace
 
 void LTVClient::Init(Creatives::StoreType storeType, std::string packageName) {
-    Global<Identity>().userAppInfo = {UserIdentifier::IdentifierByUniqueDevice().Identifier(),
-                                      PackageOrOwn(std::move(packageName)), storeType};
+    if (packageName.empty())
+        packageName = Application::Current().identifier;
+    Global<Identity>().userAppInfo = {UserIdentifier::IdentifierByUniqueDevice().Identifier(), packageName, storeType};
 }
 
 void LTVClient::OnApplicationStart() {
-    PutAndForget(PathStorage::APPLICATION_START, [] { return ToJson(CheckDataInitialized("OnApplicationStart")); });
+    StartAndForget(
+        [] { return PutJson(PathStorage::APPLICATION_START, ToJson(CheckDataInitialized("OnApplicationStart"))); });
 }
 
 void LTVClient::OnShowAds(AdsType adsType, const std::optional<std::string>& crossPromoUrl,
                           const std::optional<std::string>& crossPromoPackageName) {
-    ReportAd(PathStorage::URL_Show, "OnShowAds", adsType, crossPromoUrl, crossPromoPackageName);
+    ReportAd(Modules::Ads::OnShowAds, "OnShowAds", adsType, crossPromoUrl, crossPromoPackageName);
 }
 
 void LTVClient::OnClickAds(AdsType adsType, const std::optional<std::string>& crossPromoUrl,
                            const std::optional<std::string>& crossPromoPackageName) {
-    ReportAd(PathStorage::URL_Click, "OnClickAds", adsType, crossPromoUrl, crossPromoPackageName);
+    ReportAd(Modules::Ads::OnClickAs, "OnClickAds", adsType, crossPromoUrl, crossPromoPackageName);
 }
 
 void LTVClient::OnUserActions(UserActions::UserAction userAction) {
-    PutAndForget(PathStorage::USER_ACTION, [&] {
+    StartAndForget([&] {
         userAction.userAppInfo = CheckDataInitialized("OnUserActions");
-        return ToJson(userAction);
+        return PutJson(PathStorage::USER_ACTION, ToJson(userAction));
     });
 }
 

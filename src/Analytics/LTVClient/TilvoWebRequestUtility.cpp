@@ -37,14 +37,14 @@ Routine Send(HttpMethod method, std::string body, std::string contentType, std::
 
 } // namespace
 
-Routine TilvoWebRequestUtility::SendPutRequest(std::string text, std::string headerType, std::string url) {
-    return Send(HttpMethod::Put, std::move(text), std::move(headerType), std::move(url),
+Routine TilvoWebRequestUtility::SendPutRequest(std::string text, std::string_view headerType, std::string url) {
+    return Send(HttpMethod::Put, std::move(text), std::string(headerType), std::move(url),
                 "Ex in Put Request ,Url = {0}, json = {1}, error = {2}", nullptr);
 }
 
-Routine TilvoWebRequestUtility::SendPostRequest(std::string json, std::string headerType, std::string url,
+Routine TilvoWebRequestUtility::SendPostRequest(std::string json, std::string_view headerType, std::string url,
                                                 std::string& reply) {
-    return Send(HttpMethod::Post, std::move(json), std::move(headerType), std::move(url),
+    return Send(HttpMethod::Post, std::move(json), std::string(headerType), std::move(url),
                 "Ex in Post Request , Url = {0}, json = {1}, error = {2}", &reply);
 }
 
