@@ -20,8 +20,7 @@ struct OverlayBatch : Triangles {
     /// texture is the batch's, or the material's, or white.
     std::shared_ptr<const Material> material;
     std::optional<Rect> clip;
-    /// Whether it has slanted edges that it does not feather. Multisampling, which is slow, lasts up to the last such
-    /// batch.
+    /// Whether it has slanted edges that it does not feather. Multisampling ends after the last such batch.
     bool hasHardEdges = false;
 };
 

@@ -46,8 +46,8 @@ enum class ShaderProgram : std::uint8_t {
 ///
 ///     UI/Default, UI/Starshine, UI/Metal
 ///     UI/Flow         moving bands of light: "_Scale" (1), "_Speed" (2)
-///     UI/HueRing      hue 0 at the bottom, rising counter-clockwise: "_Width" (inner / outer radius, 0.8), "_Rect" (of
-///     uv) UI/HueTriangle  inscribed in the uv square's circle; the hue on top, white left, black right: "_Hue"
+///     UI/HueRing      hue 0 at the bottom, rising counter-clockwise: "_Width" (inner / outer radius, 0.8), "_Rect"
+///     UI/HueTriangle  inscribed in the uv square's circle; the hue on top, white left, black right: "_Hue"
 struct Shader {
     /// Null for an unknown name. Shaders are constants, so the pointer may be kept.
     static const Shader* Find(std::string_view name);
