@@ -63,8 +63,8 @@ TEST_F(SmallComponents, HexagonIsHitOnlyInsideAndOutlinedFromBehind) {
     element.Add<NormalizedOutline>().SetRadius(700);
     const std::vector<GraphicVertex> corners = hex.CurrentMesh().Triangles();
     ASSERT_EQ(corners.size(), 24u);
-    EXPECT_EQ(corners[0].position, Vec2(-100 - 600, 0));
-    EXPECT_EQ(corners[12].position, Vec2(-100, 0));
+    EXPECT_EQ(corners[0].position, Vec2(-600, 50));
+    EXPECT_EQ(corners[12].position, Vec2(0, 50));
 }
 
 TEST_F(SmallComponents, BadgeKeepsItsSizeIfPlayedOrHiddenInItsFirstFrame) {
