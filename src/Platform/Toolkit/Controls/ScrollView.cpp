@@ -55,7 +55,8 @@ void ScrollView::SetNormalizedPosition(Axis axis, float value) {
     const Rect bounds = ContentBounds(), view = viewport->LocalRect();
     Vec2 shift;
     Along(shift, axis) = Along(view.Min() - bounds.Min() - value * (bounds.Size() - view.Size()), axis);
-    if (glm::length(shift) <= NEGLIGIBLE_DISTANCE)
+    // Finer than the getter's tolerance, so that a caller who eases toward a position does not stall short of it.
+    if (glm::length(shift) <= NEGLIGIBLE_DISTANCE / 10)
         return;
     MoveContent(shift);
     Along(velocity, axis) = Along(wheelRemainder, axis) = 0;

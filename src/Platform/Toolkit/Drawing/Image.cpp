@@ -116,7 +116,7 @@ void Image::CutToFill(VertexStream& mesh, const Rect& rect) const {
     if (fillMethod == FillMethod::Horizontal)
         mesh.KeepHalf({rect.x + rect.width * fillAmount, 0}, {-1, 0});
     else if (fillMethod == FillMethod::Radial)
-        mesh.KeepWedge(rect.Center(), PI / 2 - 2 * PI * fillAmount, 2 * PI * fillAmount);
+        mesh.KeepWedge(rect.Center(), PI / 2 - 2 * PI * fillAmount, 2 * PI * fillAmount, 1 / PixelsPerUnit());
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> value) {

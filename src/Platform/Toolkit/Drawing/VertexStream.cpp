@@ -16,6 +16,18 @@ Vec2 LeftOf(float radians) {
     return {-std::sin(radians), std::cos(radians)};
 }
 
+/// `inward` has length 1.
+void KeepFadingHalf(VertexStream& mesh, Vec2 point, Vec2 inward, float feather) {
+    const Vec2 opaqueAt = point + inward * feather / 2.0f, clearAt = point - inward * feather / 2.0f;
+    VertexStream band = mesh;
+    band.KeepHalf(clearAt, inward);
+    band.KeepHalf(opaqueAt, -inward);
+    for (GraphicVertex& vertex : band.vertices)
+        vertex.color.a = RoundToInt(vertex.color.a * Clamp01(glm::dot(vertex.position - clearAt, inward) / feather));
+    mesh.KeepHalf(opaqueAt, inward);
+    mesh.Append(band);
+}
+
 } // namespace
 
 void VertexStream::Clear() {
@@ -42,6 +54,12 @@ void VertexStream::AddRect(const Rect& rect, Color32 color, const Rect& uv) {
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         AddVertex({rect.Min() + rect.Size() * corner, color, uv.Min() + uv.Size() * corner});
     AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+void VertexStream::Append(const VertexStream& other) {
+    for (const std::uint32_t index : other.indices)
+        indices.push_back(std::uint32_t(vertices.size()) + index);
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
 }
 
 std::vector<GraphicVertex> VertexStream::Triangles() const {
@@ -78,18 +96,15 @@ void VertexStream::KeepHalf(Vec2 point, Vec2 inward) {
     }
 }
 
-void VertexStream::KeepWedge(Vec2 center, float from, float angle) {
-    // A wedge wider than half a turn is that half and a narrow wedge of the other half.
-    VertexStream beyondHalf;
-    if (angle > PI) {
-        beyondHalf = *this;
-        beyondHalf.KeepWedge(center, from + PI, std::min(angle - PI, PI));
-    }
-    KeepHalf(center, LeftOf(from));
-    if (angle < PI)
-        KeepHalf(center, -LeftOf(from + angle));
-    for (const GraphicVertex& corner : beyondHalf.Triangles())
-        indices.push_back(AddVertex(corner));
+void VertexStream::KeepWedge(Vec2 center, float from, float angle, float feather) {
+    // Each side of the middle is at most half a turn, so two straight cuts make it.
+    const Vec2 leftOfMiddle = LeftOf(from + angle / 2);
+    VertexStream second = *this;
+    KeepHalf(center, -leftOfMiddle);
+    KeepFadingHalf(*this, center, LeftOf(from), feather);
+    second.KeepHalf(center, leftOfMiddle);
+    KeepFadingHalf(second, center, -LeftOf(from + angle), feather);
+    Append(second);
 }
 
 } // namespace Platform

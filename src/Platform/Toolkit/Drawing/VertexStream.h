@@ -25,6 +25,7 @@ struct VertexStream {
     /// The corners go round the quad.
     void AddQuad(int a, int b, int c, int d);
     void AddRect(const Rect& rect, Color32 color, const Rect& uv);
+    void Append(const VertexStream& other);
 
     /// Three vertices for each triangle.
     [[nodiscard]] std::vector<GraphicVertex> Triangles() const;
@@ -33,7 +34,8 @@ struct VertexStream {
     /// Cuts along a line through the point, and keeps the side that `inward` points to.
     void KeepHalf(Vec2 point, Vec2 inward);
     /// Keeps a wedge with its tip at the centre, from a direction through an angle counter-clockwise, in radians.
-    void KeepWedge(Vec2 center, float from, float angle);
+    /// Its two edges fade out over the width `feather`.
+    void KeepWedge(Vec2 center, float from, float angle, float feather);
 
     std::vector<GraphicVertex> vertices;
     std::vector<std::uint32_t> indices;
