@@ -13,7 +13,6 @@ public:
     /// The corners in local coordinates, clockwise, as last built.
     [[nodiscard]] const std::vector<Platform::Vec2>& MeshContour() const { return meshContour; }
 
-    [[nodiscard]] bool HasHardEdges() const override { return true; }
     [[nodiscard]] bool HitTest(Platform::Vec2 screenPoint) const override;
     /// The same, but for a polygon that reaches out of its box.
     [[nodiscard]] bool ContainsScreenPoint(Platform::Vec2 screenPoint) const;

@@ -13,7 +13,6 @@ public:
     [[nodiscard]] std::shared_ptr<Platform::Texture> MainTexture() const override { return texture; }
     void SetTexture(std::shared_ptr<Platform::Texture> newTexture);
     [[nodiscard]] bool HasHardEdges() const override { return true; }
-    [[nodiscard]] bool HasHardEdges() const override { return true; }
 
 protected:
     void BuildMesh(Platform::VertexStream& stream) override;
