@@ -127,6 +127,11 @@ TEST_F(Startup, UpdatesAndStoresTheLibraryAndASecondStartFetchesNoChunk) {
     EXPECT_EQ(server.Count("/index.json"), 2);
     EXPECT_EQ(server.Count("/chunks/book.json"), 1);
     EXPECT_EQ(server.Count("/chunks/more.json"), 1);
+}
+
+TEST_F(Startup, ReleaseNotificationIsNotScheduledAgainAtTheNextStart) {
+    Boot();
+    Reboot();
     EXPECT_THAT(ReleaseNotifications(), ElementsAre(DateTime(2024, 4, 1, 10)));
 }
 
