@@ -44,7 +44,10 @@ const std::string& DeviceFacts::InstallationId() {
     if (installationId.empty()) {
         std::random_device entropy;
         installationId = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-        Guarded([&] { Files::Write(file, installationId); });
+        Guarded([&] {
+            Files::CreateFolderFor(file);
+            Files::Write(file, installationId);
+        });
     }
     return installationId;
 }

@@ -91,7 +91,7 @@ WebAssetRequest& WebAssetRequest::OnStart(Platform::Callback<> beforeStart) {
     if (active)
         beforeStart();
     else
-        onStart.Add(std::move(beforeStart));
+        ActionOnStart.Add(std::move(beforeStart));
     return *this;
 }
 

@@ -73,16 +73,30 @@ public:
 
     /// On an active request the handler is called at once.
     WebAssetRequest& OnStart(Platform::Callback<> beforeStart);
-    WebAssetRequest& OnDownloadingProgress(Platform::Callback<float> handler) { return Add(onProgress, handler); }
-    WebAssetRequest& OnSuccess(Platform::Callback<const WebResponse&> handler) { return Add(onSuccess, handler); }
-    WebAssetRequest& OnBytesReceived(Platform::Callback<Platform::ByteView> handler) { return Add(onBytes, handler); }
-    WebAssetRequest& OnTextReceived(Platform::Callback<const std::string&> handler) { return Add(onText, handler); }
-    WebAssetRequest& OnTextureReceived(AssetCallback<Platform::Texture> handler) { return Add(onTexture, handler); }
+    WebAssetRequest& OnDownloadingProgress(Platform::Callback<float> handler) {
+        return Add(ActionOnDownloadingProgress, handler);
+    }
+    WebAssetRequest& OnSuccess(Platform::Callback<const WebResponse&> handler) { return Add(ActionOnSuccess, handler); }
+    WebAssetRequest& OnBytesReceived(Platform::Callback<Platform::ByteView> handler) {
+        return Add(ActionOnBytesReceived, handler);
+    }
+    WebAssetRequest& OnTextReceived(Platform::Callback<const std::string&> handler) {
+        return Add(ActionOnTextReceived, handler);
+    }
+    WebAssetRequest& OnTextureReceived(AssetCallback<Platform::Texture> handler) {
+        return Add(ActionOnTextureReceived, handler);
+    }
     /// A damaged bundle is a success that brings null.
-    WebAssetRequest& OnAssetBundleReceived(AssetCallback<Platform::Bundle> handler) { return Add(onBundle, handler); }
-    WebAssetRequest& OnAudioClipReceived(AssetCallback<Platform::AudioClip> handler) { return Add(onClip, handler); }
-    WebAssetRequest& OnError(Platform::Callback<const WebResponse&> handler) { return Add(onError, handler); }
-    WebAssetRequest& OnCompleted(Platform::Callback<> handler) { return Add(onCompleted, handler); }
+    WebAssetRequest& OnAssetBundleReceived(AssetCallback<Platform::Bundle> handler) {
+        return Add(ActionOnAssetBundleReceived, handler);
+    }
+    WebAssetRequest& OnAudioClipReceived(AssetCallback<Platform::AudioClip> handler) {
+        return Add(ActionOnAudioClipReceived, handler);
+    }
+    WebAssetRequest& OnError(Platform::Callback<const WebResponse&> handler) {
+        return Add(ActionOnRequestError, handler);
+    }
+    WebAssetRequest& OnCompleted(Platform::Callback<> handler) { return Add(ActionOnCompleted, handler); }
 
     /// The routine of one run, fallbacks included. It keeps the request alive.
     Platform::Routine Start() { return Execute(shared_from_this()); }
@@ -142,16 +156,16 @@ private:
     int runs = 0;           ///< Under way now.
     int completedSends = 0; ///< Tells a run that waited whether the send was completed or abandoned.
 
-    Platform::Event<> onStart;
-    Platform::Event<float> onProgress;
-    Platform::Event<const WebResponse&> onSuccess;
-    Platform::Event<Platform::ByteView> onBytes;
-    Platform::Event<const std::string&> onText;
-    Platform::Event<const std::shared_ptr<Platform::Texture>&> onTexture;
-    Platform::Event<const std::shared_ptr<Platform::Bundle>&> onBundle;
-    Platform::Event<const std::shared_ptr<Platform::AudioClip>&> onClip;
-    Platform::Event<const WebResponse&> onError;
-    Platform::Event<> onCompleted;
+    Platform::Event<> ActionOnStart;
+    Platform::Event<float> ActionOnDownloadingProgress;
+    Platform::Event<const WebResponse&> ActionOnSuccess;
+    Platform::Event<Platform::ByteView> ActionOnBytesReceived;
+    Platform::Event<const std::string&> ActionOnTextReceived;
+    Platform::Event<const std::shared_ptr<Platform::Texture>&> ActionOnTextureReceived;
+    Platform::Event<const std::shared_ptr<Platform::Bundle>&> ActionOnAssetBundleReceived;
+    Platform::Event<const std::shared_ptr<Platform::AudioClip>&> ActionOnAudioClipReceived;
+    Platform::Event<const WebResponse&> ActionOnRequestError;
+    Platform::Event<> ActionOnCompleted;
 };
 
 } // namespace Utility::Network

@@ -20,7 +20,7 @@ WebAssetRequestBatch& WebAssetRequestBatch::Add(WebAssetRequest& request) {
 }
 
 WebAssetRequestBatch& WebAssetRequestBatch::OnComplete(Platform::Callback<> handler) {
-    onComplete.Add(std::move(handler));
+    ActionOnComplete.Add(std::move(handler));
     return *this;
 }
 
@@ -35,7 +35,7 @@ Routine WebAssetRequestBatch::Execute(std::shared_ptr<WebAssetRequestBatch> self
     const Platform::ScopeExit end([&batch] { batch.started = false; });
     batch.StartNextRequests();
     co_await Platform::Until([&batch] { return !batch.Busy(); });
-    batch.onComplete.Raise();
+    batch.ActionOnComplete.Raise();
 }
 
 Routine WebAssetRequestBatch::RunOne(std::shared_ptr<WebAssetRequestBatch> self,

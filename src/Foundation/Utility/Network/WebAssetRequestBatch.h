@@ -37,7 +37,7 @@ private:
     std::uint32_t numActive = 0;
     bool started = false;
     std::deque<std::shared_ptr<WebAssetRequest>> queue;
-    Platform::Event<> onComplete;
+    Platform::Event<> ActionOnComplete;
 };
 
 } // namespace Utility::Network

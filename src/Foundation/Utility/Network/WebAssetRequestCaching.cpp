@@ -38,9 +38,9 @@ Routine WebAssetRequest::LoadLocalFirst() {
     }
 
     // Once, however many runs have missed. The answer to a HEAD has no body to keep.
-    onSuccess.Remove(this, &WebAssetRequest::SaveToCache);
+    ActionOnSuccess.Remove(this, &WebAssetRequest::SaveToCache);
     if (message.method != HttpMethod::Head)
-        onSuccess.Add(this, &WebAssetRequest::SaveToCache);
+        ActionOnSuccess.Add(this, &WebAssetRequest::SaveToCache);
     co_await DownloadImplementation();
 }
 

@@ -33,14 +33,14 @@ Routine WebAssetRequest::DownloadImplementation() {
 Routine WebAssetRequest::ExecuteRequest() {
     active = true;
     const Platform::ScopeExit deactivate([this] { active = false; });
-    onStart.Raise();
+    ActionOnStart.Raise();
 
     WebResponse response;
     if (contentType == WebAssetContentType::AssetBundle)
         co_await FetchBundle(response);
     else
         co_await Fetch(response);
-    onProgress.Raise(1);
+    ActionOnDownloadingProgress.Raise(1);
     CompleteRequest(response);
     ++completedSends;
 }
@@ -50,7 +50,7 @@ Routine WebAssetRequest::Fetch(WebResponse& response) {
     float lastProgress = -1;
     while (!transfer.IsDone()) {
         if (const float progress = transfer.Progress(); std::exchange(lastProgress, progress) != progress)
-            onProgress.Raise(progress);
+            ActionOnDownloadingProgress.Raise(progress);
         co_await Platform::NextFrame();
     }
     response = {transfer.TakeResponse()};
@@ -84,7 +84,7 @@ Platform::HttpRequest WebAssetRequest::BuildMessage() const {
         built.method = HttpMethod::Get;
     if (built.method < HttpMethod::Get || built.method > HttpMethod::Put)
         throw std::out_of_range("Unknown HTTP method");
-    // A POST is a form unless a header says otherwise.
+    // A text body is posted as a form.
     if (built.method == HttpMethod::Post)
         built.body = Platform::Uri::Escape(built.body);
     return built;
@@ -108,32 +108,32 @@ void WebAssetRequest::CompleteRequest(const WebResponse& response) {
         else
             DebugLog::LogErrorFormat("WebAssetLoader.CompleteRequest: #{0} ({1}) error: \"{2}\"", id, url,
                                      response.error);
-        onError.Raise(response);
+        ActionOnRequestError.Raise(response);
     }
     RaiseOnCompleted();
 }
 
 void WebAssetRequest::RaiseSuccessEvents(const WebResponse& response) {
-    onSuccess.Raise(response);
+    ActionOnSuccess.Raise(response);
     if (message.method == HttpMethod::Head)
         return;
     if (contentType != WebAssetContentType::AssetBundle)
-        onBytes.Raise(Platform::AsBytes(response.body));
+        ActionOnBytesReceived.Raise(Platform::AsBytes(response.body));
 
-    if (contentType == WebAssetContentType::Default && !onText.Empty())
-        onText.Raise(response.Text());
+    if (contentType == WebAssetContentType::Default && !ActionOnTextReceived.Empty())
+        ActionOnTextReceived.Raise(response.Text());
     // A caller that joined a cached request late may have changed the type after the response was decoded.
     if (response.texture)
-        onTexture.Raise(response.texture);
+        ActionOnTextureReceived.Raise(response.texture);
     if (contentType == WebAssetContentType::AssetBundle)
-        onBundle.Raise(response.bundle);
+        ActionOnAssetBundleReceived.Raise(response.bundle);
     if (response.audioClip)
-        onClip.Raise(response.audioClip);
+        ActionOnAudioClipReceived.Raise(response.audioClip);
 }
 
 void WebAssetRequest::RaiseOnCompleted() {
     WebAssetLoader::Forget(*this);
-    onCompleted.Raise();
+    ActionOnCompleted.Raise();
 }
 
 } // namespace Utility::Network
