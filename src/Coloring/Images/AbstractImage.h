@@ -53,7 +53,7 @@ public:
     std::shared_ptr<Platform::Material> ContourMaterial;
     /// Optional.
     Platform::Template<Effects::SplashEffect> SplashEffectTemplate;
-    /// Splashes and labels follow its zoom, and the pixel brush holds it still. Optional.
+    /// Splashes and labels follow its zoom, and the pixel brush holds it still. Optional; set it before the start.
     Platform::Handle<Velmora::ScreenControl::ControllableCamera> MainCamera;
 
     /// The saved state has been applied to every region.

@@ -2,6 +2,8 @@
 
 #include "Coloring/Palette/MaterialManager.h"
 #include "Coloring/Regions/NumberedRegion.h"
+#include "Coloring/Regions/RegionLabel.h"
+#include "Coloring/Velmora/ScreenControl/ControllableCamera.h"
 #include "Core/Audio/SFXManager.h"
 #include "Pictures/Serialization/IImageAsset.h"
 
@@ -14,6 +16,13 @@ void AbstractNumberedImage::OnStart() {
     if (ColorSelectorWidget)
         ColorSelectorWidget->ColorSelected.Add(this, &AbstractNumberedImage::ActiveColorChanged);
     RegionColorChanged.Add(this, &AbstractNumberedImage::UpdateColorSelectorsAvailability);
+    if (MainCamera)
+        MainCamera->CameraZoomChanged.Add(this, &AbstractNumberedImage::FadeLabels);
+}
+
+void AbstractNumberedImage::FadeLabels(float cameraSize) {
+    for (const auto& region : regions)
+        static_cast<const NumberedRegion&>(*region).Label().OnCameraZoomChanged(cameraSize, MainCamera->MinSize);
 }
 
 std::shared_ptr<Palette::IImagePalette> AbstractNumberedImage::Palette() const {
@@ -31,6 +40,7 @@ std::span<const Handle<NumberedRegion>> AbstractNumberedImage::GetRegionsByColor
 
 void AbstractNumberedImage::LoadImageState() {
     RegionsIndex.Clear();
+    RegionsIndex.Reserve(RegionsCount());
     AbstractImage::LoadImageState();
     if (ColorSelectorWidget)
         for (const auto& [color, group] : RegionsIndex.ByColor())

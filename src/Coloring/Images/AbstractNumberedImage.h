@@ -47,6 +47,7 @@ protected:
 
 private:
     void ActiveColorChanged(int oldColor, int newColor);
+    void FadeLabels(float cameraSize);
 
     bool started = false;
 };

@@ -32,6 +32,7 @@ public:
     /// Must be told whenever a region's material changes. A region that was never added is ignored.
     void Recount(const NumberedRegion& region);
     void Clear() { *this = {}; }
+    void Reserve(int regionCount) { byID.reserve(regionCount); }
 
     // These give null where there is none.
     [[nodiscard]] NumberedRegion* TryToGetByID(int id) const;

@@ -4,16 +4,15 @@
 #include "Platform/Scene/Node.h"
 
 void ColorfulMesh::OnCreate() {
-    mRenderer = Owner().Require<Platform::MeshRenderer>();
-    mRenderer->SetMaterial(ColoringBook::Palette::PaletteProvider::GetDefaultMaterial());
+    Owner().Require<Platform::MeshRenderer>().SetMaterial(ColoringBook::Palette::PaletteProvider::GetDefaultMaterial());
 }
 
-void ColorfulMesh::SetMaterial(const std::shared_ptr<Platform::Material>& material) {
-    mRenderer->SetMaterial(material);
+void ColorfulMesh::ShowMaterial(const std::shared_ptr<Platform::Material>& material) {
+    Owner().Require<Platform::MeshRenderer>().SetMaterial(material);
     SetMeshMaterialColor(material->Color());
 }
 
 void ColorfulMesh::SetMeshMaterialColor(Platform::Color color) {
     meshColor = color;
-    mRenderer->SetColor(color);
+    Owner().Require<Platform::MeshRenderer>().SetColor(color);
 }

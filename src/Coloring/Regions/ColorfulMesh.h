@@ -12,16 +12,16 @@ public:
     using Requires = Platform::Components<Platform::MeshRenderer>;
 
     /// Also takes the material's color.
-    void SetMaterial(const std::shared_ptr<Platform::Material>& material);
+    void ShowMaterial(const std::shared_ptr<Platform::Material>& material);
 
     [[nodiscard]] Platform::Color MeshColor() const { return meshColor; }
     void SetMeshMaterialColor(Platform::Color color);
 
     int MaterialID = 0;
 
-private:
+protected:
     void OnCreate() override;
 
-    Platform::Handle<Platform::MeshRenderer> mRenderer;
+private:
     Platform::Color meshColor;
 };

@@ -1,9 +1,9 @@
 #include "Coloring/Regions/NumberedRegion.h"
 
-#include "Coloring/Images/AbstractImage.h"
 #include "Coloring/Regions/RegionLabel.h"
 #include "Core/Game/GameManager.h"
 #include "Pictures/Serialization/IRegionAsset.h"
+#include "Platform/Scene/Node.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@ void NumberedRegion::SetData(const Serialization::IRegionAsset& record, const Pa
     const auto& numbered = dynamic_cast<const Serialization::IRegionAssetWithNumber&>(record);
     if (!label)
         label = Owner().AddChild(fmt::format("INNER_MESH_{0}_LABEL", ID())).Add<RegionLabel>();
-    label->Init(numbered, image ? image->MainCamera.Get() : nullptr);
+    label->Init(numbered);
     targetMaterial = numbered.PredefinedMaterialID();
 }
 

@@ -12,10 +12,6 @@ using namespace Platform;
 using Palette::PaletteProvider;
 using Utility::Logs::DebugLog;
 
-void RegionBase::OnCreate() {
-    cMesh = Owner().Require<ColorfulMesh>();
-}
-
 PolygonCollider& RegionBase::Collider() const {
     return Owner().Require<PolygonCollider>();
 }
@@ -50,13 +46,13 @@ void RegionBase::Recolor() {
 
 void RegionBase::SetMaterial(int materialID) {
     recolored = recolored || materialID != 0;
-    cMesh->MaterialID = materialID;
+    MaterialID = materialID;
     SetMaterial(PaletteProvider::GetMaterial(materialID));
     SetMaterialColor(PaletteProvider::GetColor(materialID));
 }
 
 void RegionBase::SetMaterial(const std::shared_ptr<Platform::Material>& look) {
-    cMesh->SetMaterial(look);
+    ShowMaterial(look);
     if (image)
         image->OnRegionMaterialChanged(*this);
 }

@@ -4,17 +4,16 @@
 #include "Coloring/Regions/IRegion.h"
 #include "Platform/Graphics/MeshFilter.h"
 #include "Platform/Physics/PolygonCollider.h"
-#include "Platform/Scene/Component.h"
 
 namespace ColoringBook {
 
-/// A region as a node of the scene: a mesh to draw, a tint to draw it in and a collider for taps to hit.
-class RegionBase : public Platform::Component, public IRegion {
+/// A region as a node of the scene: a tinted mesh, with a collider for taps to hit.
+class RegionBase : public ColorfulMesh, public IRegion {
 public:
-    using Requires = Platform::Components<Platform::MeshFilter, Platform::PolygonCollider, ColorfulMesh>;
+    using Requires = Platform::Components<Platform::MeshFilter, Platform::MeshRenderer, Platform::PolygonCollider>;
 
     [[nodiscard]] std::uint32_t ID() const override { return id; }
-    [[nodiscard]] int Material() const override { return cMesh->MaterialID; }
+    [[nodiscard]] int Material() const override { return MaterialID; }
     [[nodiscard]] Platform::PolygonCollider& Collider() const override;
     /// Once colored or tapped, always completed: erasing takes no progress away.
     [[nodiscard]] bool IsRegionCompleted() const override { return recolored; }
@@ -26,16 +25,13 @@ public:
 
     void SetMaterial(int materialID) override;
     void SetMaterial(const std::shared_ptr<Platform::Material>& look) override;
-    [[nodiscard]] Platform::Color GetMaterialColor() const override { return cMesh->MeshColor(); }
-    void SetMaterialColor(Platform::Color color) override { cMesh->SetMeshMaterialColor(color); }
+    [[nodiscard]] Platform::Color GetMaterialColor() const override { return MeshColor(); }
+    void SetMaterialColor(Platform::Color color) override { SetMeshMaterialColor(color); }
 
 protected:
-    void OnCreate() override;
-
     Platform::Handle<AbstractImage> image;
 
 private:
-    Platform::Handle<ColorfulMesh> cMesh;
     std::uint32_t id = 0;
     bool recolored = false;
 };

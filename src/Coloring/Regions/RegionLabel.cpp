@@ -1,6 +1,5 @@
 #include "Coloring/Regions/RegionLabel.h"
 
-#include "Coloring/Velmora/ScreenControl/ControllableCamera.h"
 #include "Foundation/Utility/Extensions/Color32Utils.h"
 #include "Pictures/Serialization/IRegionAsset.h"
 #include "Platform/Runtime/Global.h"
@@ -37,50 +36,41 @@ void RegionLabel::SetDoNotHide(bool value) {
 }
 
 void RegionLabel::OnCreate() {
-    textMesh = Owner().Require<TextMesh>();
-    textRenderer = Owner().Require<MeshRenderer>();
     Owner().SetLayer(LAYER);
 }
 
-void RegionLabel::Init(const Serialization::IRegionAssetWithNumber& record,
-                       Velmora::ScreenControl::ControllableCamera* camera) {
-    textMesh->SetColor(TEXT_COLOR);
-    textMesh->SetFontSize(FONT_SIZE);
-    textMesh->SetText(std::to_string(record.PredefinedMaterialID()));
-    textMesh->SetCharacterSize(record.LabelScale());
+void RegionLabel::Init(const Serialization::IRegionAssetWithNumber& record) {
+    SetColor(TEXT_COLOR);
+    SetFontSize(FONT_SIZE);
+    SetText(std::to_string(record.PredefinedMaterialID()));
+    SetCharacterSize(record.LabelScale());
     Owner().SetPosition(Vec3(record.LabelPosition(), 0));
-
-    if (camera && !mainCamera) {
-        mainCamera = camera;
-        camera->CameraZoomChanged.Add(this, &RegionLabel::OnCameraZoomChanged);
-    }
 }
 
 void RegionLabel::SetLabelText(int number) {
-    textMesh->SetText(number == 0 ? "" : std::to_string(number));
+    SetText(number == 0 ? "" : std::to_string(number));
 }
 
-void RegionLabel::SetLabelColor(Color color) {
+void RegionLabel::SetLabelColor(Platform::Color color) {
     Color32 bytes = color;
-    bytes.a = textMesh->Color().a;
-    textMesh->SetColor(bytes);
+    bytes.a = Color().a;
+    SetColor(bytes);
 }
 
-void RegionLabel::OnCameraZoomChanged(float cameraSize) {
+void RegionLabel::OnCameraZoomChanged(float cameraSize, float minSize) {
     // An empty optional is less than any value.
     const std::optional<float> alpha =
-        DoNotHide() ? 1.0f : std::max(GetVisibilityByCameraSize(cameraSize), GetVisibilityByCharacterSize(cameraSize));
+        DoNotHide() ? 1.0f : std::max(GetVisibilityByCameraSize(cameraSize, minSize), GetVisibilityByCharacterSize(cameraSize));
     if (alpha)
-        textMesh->SetColor(Utility::Extensions::Color32Utils::SetAlpha(textMesh->Color(), *alpha));
-    textRenderer->SetEnabled(alpha.has_value());
+        SetColor(Utility::Extensions::Color32Utils::SetAlpha(Color(), *alpha));
+    Owner().Require<MeshRenderer>().SetEnabled(alpha.has_value());
 }
 
-std::optional<float> RegionLabel::GetVisibilityByCameraSize(float cameraSize) const {
-    const float closest = mainCamera->MinSize;
-    const float farthest = closest * CAMERA_SIZE_TRESHOLD;
+std::optional<float> RegionLabel::GetVisibilityByCameraSize(float cameraSize, float minSize) {
+    const float farthest = minSize * CAMERA_SIZE_TRESHOLD;
     if (cameraSize >= farthest)
         return std::nullopt;
-    return 1 - (cameraSize - closest) / (farthest - closest);
+    return 1 - (cameraSize - minSize) / (farthest - minSize);
 }
 
 std::optional<float> RegionLabel::GetVisibilityByCharacterSize(float cameraSize) const {

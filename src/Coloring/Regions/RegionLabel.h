@@ -2,13 +2,8 @@
 
 #include "Platform/Graphics/TextMesh.h"
 #include "Platform/Runtime/Color.h"
-#include "Platform/Scene/Component.h"
 
 #include <optional>
-
-namespace Velmora::ScreenControl {
-class ControllableCamera;
-}
 
 namespace ColoringBook {
 
@@ -17,10 +12,8 @@ class IRegionAssetWithNumber;
 }
 
 /// The number on a region. It fades out as the camera draws back, so that a whole picture is not cluttered.
-class RegionLabel : public Platform::Component {
+class RegionLabel : public Platform::TextMesh {
 public:
-    using Requires = Platform::Components<Platform::TextMesh>;
-
     static constexpr int FONT_SIZE = 256;
     static constexpr Platform::Color TEXT_COLOR{0.1f, 0.1f, 0.1f};
     /// Previews and exports leave this layer out.
@@ -30,12 +23,14 @@ public:
     static bool DoNotHide();
     static void SetDoNotHide(bool value);
 
-    /// Without a camera the label stays opaque.
-    void Init(const Serialization::IRegionAssetWithNumber& record, Velmora::ScreenControl::ControllableCamera* camera);
+    /// It is opaque until the first zoom.
+    void Init(const Serialization::IRegionAssetWithNumber& record);
+    /// `minSize` is the camera's size at its closest.
+    void OnCameraZoomChanged(float cameraSize, float minSize);
 
     /// The character size.
-    [[nodiscard]] float Scale() const { return textMesh->CharacterSize(); }
-    void SetLabelScale(float scale) { textMesh->SetCharacterSize(scale); }
+    [[nodiscard]] float Scale() const { return CharacterSize(); }
+    void SetLabelScale(float scale) { SetCharacterSize(scale); }
     /// Empty for 0.
     void SetLabelText(int number);
     /// Keeps the opacity that the zoom gave it.
@@ -43,17 +38,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnCameraZoomChanged(float cameraSize);
 
     // Each test gives an opacity, not yet clamped, or none if the label is too small or too far to be drawn.
 
     /// Near the closest zoom every label shows, however small.
-    [[nodiscard]] std::optional<float> GetVisibilityByCameraSize(float cameraSize) const;
+    [[nodiscard]] static std::optional<float> GetVisibilityByCameraSize(float cameraSize, float minSize);
     [[nodiscard]] std::optional<float> GetVisibilityByCharacterSize(float cameraSize) const;
-
-    Platform::Handle<Platform::TextMesh> textMesh;
-    Platform::Handle<Platform::MeshRenderer> textRenderer;
-    Platform::Handle<Velmora::ScreenControl::ControllableCamera> mainCamera;
 };
 
 } // namespace ColoringBook

@@ -8,7 +8,7 @@ namespace Platform {
 
 /// A line of text in the world, sharp at every zoom and centred on its node. Disable the node's MeshRenderer to hide
 /// it.
-class TextMesh final : public MeshSource {
+class TextMesh : public MeshSource {
 public:
     using Requires = Components<MeshRenderer>;
 

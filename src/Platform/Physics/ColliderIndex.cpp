@@ -1,5 +1,6 @@
 #include "Platform/Physics/ColliderIndex.h"
 
+#include "Platform/Runtime/Frame.h"
 #include "Platform/Scene/Node.h"
 
 #include <algorithm>
@@ -22,6 +23,11 @@ std::uint64_t CellKey(Vec2i cell) {
 }
 
 } // namespace
+
+ColliderIndex::ColliderIndex() {
+    // Or the first tap would pay for a whole picture.
+    Phases().Simulate.Add(this, &ColliderIndex::FilePending);
+}
 
 void ColliderIndex::Add(PolygonCollider& collider) {
     Remove(collider);

@@ -10,9 +10,11 @@ namespace Platform {
 
 /// Finds colliders by their boxes. It is a stack of sparse grids, one for each power of two: a collider is filed in the
 /// grid whose cells are somewhat larger than itself, so it lies in at most four cells and a cell holds few colliders.
-class ColliderIndex {
+class ColliderIndex : public Tracked {
 public:
-    /// The collider is filed at the next query, so any number of changes before it cost one filing.
+    ColliderIndex();
+
+    /// The collider is filed at the next query, or late in the frame, so any number of changes cost one filing.
     void Add(PolygonCollider& collider);
     void Remove(PolygonCollider& collider);
 

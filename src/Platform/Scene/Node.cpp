@@ -2,7 +2,6 @@
 
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Strings.h"
-#include "Platform/Scene/NodeName.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/World.h"
 
@@ -10,22 +9,6 @@
 #include <stdexcept>
 
 namespace Platform {
-
-Node::Node(Passkey, std::string_view name) {
-    NodeName::Give(*this, name);
-}
-
-Node::~Node() {
-    NodeName::Withdraw(*this);
-}
-
-const std::string& Node::Name() const {
-    return *name->text;
-}
-
-void Node::SetName(std::string_view value) {
-    NodeName::Give(*this, value);
-}
 
 void Node::SetLayer(int value) {
     if (value < 0 || value > 31)

@@ -12,8 +12,6 @@
 
 namespace Platform {
 
-struct NodeName;
-
 /// Whether a search also looks at inactive nodes.
 enum class Inactive { Excluded, Included };
 
@@ -27,13 +25,12 @@ public:
         Passkey() = default;
     };
 
-    Node(Passkey, std::string_view name);
+    Node(Passkey, std::string_view name) : name(name) {}
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
-    ~Node() override;
 
-    [[nodiscard]] const std::string& Name() const;
-    void SetName(std::string_view value);
+    [[nodiscard]] const std::string& Name() const { return name; }
+    void SetName(std::string_view value) { name = value; }
     [[nodiscard]] int InstanceId() const { return instanceId; }
 
     /// 0 to 31; cameras choose by it. A new child starts on layer 0.
@@ -153,7 +150,6 @@ private:
     friend class World;
     friend class HookQueue;
     friend class Construction;
-    friend struct NodeName;
 
     struct Dereference {
         Node& operator()(const std::unique_ptr<Node>& node) const { return *node; }
@@ -190,8 +186,7 @@ private:
     void NotifySubtree(void (Component::*hook)());
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-    NodeName* name = nullptr;
-    ListLink<Node> nameLink;
+    std::string name;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -2,7 +2,6 @@
 
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Global.h"
-#include "Platform/Scene/NodeName.h"
 #include "Platform/Scene/World.h"
 
 #include <algorithm>
@@ -67,7 +66,18 @@ Event<const std::string&>& Scene::Loaded() {
 }
 
 Node* Scene::Find(std::string_view name) {
-    return NodeName::FindActive(name);
+    Node* oldest = nullptr;
+    for (std::vector<Node*> pending{&Root(), &PersistentRoot()}; !pending.empty();) {
+        Node& node = *pending.back();
+        pending.pop_back();
+        if (!node.ActiveInHierarchy())
+            continue;
+        if (node.Name() == name && (!oldest || node.InstanceId() < oldest->InstanceId()))
+            oldest = &node;
+        for (Node& child : node.Children())
+            pending.push_back(&child);
+    }
+    return oldest;
 }
 
 std::vector<Component*> Scene::FindComponents(bool (*isOfClass)(Component&), Inactive inactive) {

@@ -93,7 +93,7 @@ void TestEasel::Leave() {
 }
 
 BareColoringView& TestEasel::View() const {
-    return Handle<Node>(Scene::Find("View"))->Require<BareColoringView>();
+    return Handle<Node>(Scene::Root().FindChild("View"))->Require<BareColoringView>();
 }
 
 AbstractImage& TestEasel::Picture() const {
