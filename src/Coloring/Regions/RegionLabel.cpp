@@ -59,8 +59,9 @@ void RegionLabel::SetLabelColor(Platform::Color color) {
 
 void RegionLabel::OnCameraZoomChanged(float cameraSize, float minSize) {
     // An empty optional is less than any value.
-    const std::optional<float> alpha =
-        DoNotHide() ? 1.0f : std::max(GetVisibilityByCameraSize(cameraSize, minSize), GetVisibilityByCharacterSize(cameraSize));
+    const std::optional<float> alpha = DoNotHide() ? 1.0f
+                                                   : std::max(GetVisibilityByCameraSize(cameraSize, minSize),
+                                                              GetVisibilityByCharacterSize(cameraSize));
     if (alpha)
         SetColor(Utility::Extensions::Color32Utils::SetAlpha(Color(), *alpha));
     Owner().Require<MeshRenderer>().SetEnabled(alpha.has_value());

@@ -8,7 +8,6 @@
 #include "Core/Game/SceneService.h"
 #include "Pictures/Serialization/ImageData.h"
 #include "Pictures/Serialization/PixelImageAsset.h"
-#include "Platform/Audio/AudioClip.h"
 #include "Platform/Physics/PolygonCollider.h"
 
 #include <cctype>
@@ -126,23 +125,17 @@ void TestEasel::Paint(int region, int material) {
 }
 
 void TestEasel::ListenToSounds() {
-    const auto clip = [](std::string name) {
-        auto sound = std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 22050);
-        sound->SetName(std::move(name));
-        return sound;
-    };
     Audio::SFXContainer& clips = Audio::SFXManager::Instance()->SfxContainer;
-    clips.AreaColored = clip("AreaColored");
-    clips.OneOfColorsCompleted = clip("OneOfColorsCompleted");
-    clips.Error = clip("Error");
-    IAudioOutput::Install(sounds);
+    clips.AreaColored = SilentClip("AreaColored", 0.01);
+    clips.OneOfColorsCompleted = SilentClip("OneOfColorsCompleted", 0.01);
+    clips.Error = SilentClip("Error", 0.01);
+    IAudioOutput::Install(audio);
     TakeSounds();
 }
 
-IAudioOutput::Voice TestEasel::SoundRecorder::Start(std::shared_ptr<const AudioClip> clip, TimeSpan /*position*/,
-                                                    float /*volume*/) {
-    names.push_back(clip->Name());
-    return names.size();
+std::vector<std::string> TestEasel::TakeSounds() {
+    const std::vector<std::string> names = audio->Names();
+    return {names.begin() + std::ptrdiff_t(std::exchange(soundsTaken, names.size())), names.end()};
 }
 
 } // namespace Testing

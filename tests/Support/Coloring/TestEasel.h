@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Coloring/Regions/IRegion.h"
-#include "Platform/Audio/AudioOutput.h"
 #include "Support/Coloring/BareColoringView.h"
 #include "Support/Core/TestCore.h"
+#include "Support/Platform/RecordingAudio.h"
 
 #include <array>
 
@@ -55,21 +55,13 @@ public:
     void Paint(int region, int material);
 
     /// The sounds of coloring since the last call or opening: "AreaColored", "OneOfColorsCompleted" or "Error".
-    std::vector<std::string> TakeSounds() { return std::exchange(sounds->names, {}); }
+    std::vector<std::string> TakeSounds();
 
 private:
-    struct SoundRecorder : Platform::IAudioOutput {
-        Voice Start(std::shared_ptr<const Platform::AudioClip> clip, Platform::TimeSpan position,
-                    float volume) override;
-        void SetVolume(Voice /*voice*/, float /*volume*/) override {}
-        void Stop(Voice /*voice*/) override {}
-
-        std::vector<std::string> names;
-    };
-
     void ListenToSounds();
 
-    std::shared_ptr<SoundRecorder> sounds = std::make_shared<SoundRecorder>();
+    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::size_t soundsTaken = 0;
     int lastPageId = 0;
 };
 
