@@ -1,6 +1,7 @@
 #include "Platform/Scene/Node.h"
 
 #include "Platform/Runtime/Format.h"
+#include "Platform/Runtime/Global.h"
 #include "Platform/Runtime/Strings.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/World.h"
@@ -9,6 +10,11 @@
 #include <stdexcept>
 
 namespace Platform {
+
+void Node::SetName(std::string_view value) {
+    name = value;
+    Global<World>().names.Note(*this);
+}
 
 void Node::SetLayer(int value) {
     if (value < 0 || value > 31)
@@ -49,6 +55,7 @@ Node& Node::AddChild(std::string_view childName) {
         ThrowEmptyHandle();
     Node& child = *children.emplace_back(std::make_unique<Node>(Passkey(), childName));
     child.parent = this;
+    Global<World>().names.Note(child);
     Construction::Adopt(child);
     child.UpdateActivity();
     Notify(&Component::OnChildrenChanged);

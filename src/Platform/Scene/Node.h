@@ -30,7 +30,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     [[nodiscard]] const std::string& Name() const { return name; }
-    void SetName(std::string_view value) { name = value; }
+    void SetName(std::string_view value);
     [[nodiscard]] int InstanceId() const { return instanceId; }
 
     /// 0 to 31; cameras choose by it. A new child starts on layer 0.

@@ -66,18 +66,7 @@ Event<const std::string&>& Scene::Loaded() {
 }
 
 Node* Scene::Find(std::string_view name) {
-    Node* oldest = nullptr;
-    for (std::vector<Node*> pending{&Root(), &PersistentRoot()}; !pending.empty();) {
-        Node& node = *pending.back();
-        pending.pop_back();
-        if (!node.ActiveInHierarchy())
-            continue;
-        if (node.Name() == name && (!oldest || node.InstanceId() < oldest->InstanceId()))
-            oldest = &node;
-        for (Node& child : node.Children())
-            pending.push_back(&child);
-    }
-    return oldest;
+    return Global<World>().names.FindActive(name);
 }
 
 std::vector<Component*> Scene::FindComponents(bool (*isOfClass)(Component&), Inactive inactive) {

@@ -37,7 +37,7 @@ public:
     static Event<const std::string& /*previous*/, const std::string& /*next*/>& ActiveChanged();
     static Event<const std::string& /*name*/>& Loaded();
 
-    /// The oldest active node with that name, or null. It looks at every node.
+    /// The oldest active node with that name, or null.
     static Node* Find(std::string_view name);
 
     /// Every T, oldest first; T may be a base class or an interface.

@@ -101,6 +101,7 @@ void World::DestroyMarked() {
 
 void World::ReplaceSceneRoot() {
     Dismantle(*sceneRoot);
+    names = {};
     remains.push_back(std::exchange(sceneRoot, MakeRoot("Scene")));
     DestroyMarked();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Scene/HookQueue.h"
+#include "Platform/Scene/NameIndex.h"
 #include "Platform/Scene/Scene.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ public:
     std::unique_ptr<Node> sceneRoot;
     std::unique_ptr<Node> persistentRoot;
     HookQueue hooks;
+    NameIndex names;
 
     std::vector<Handle<Node>> markedNodes;
     std::vector<Handle<Component>> markedComponents;

@@ -172,6 +172,18 @@ TEST_F(Lifecycle, RequiredComponentsComeFirstAndOnlyOnce) {
     EXPECT_EQ(node.GetAll<Base>().size(), 1u);
 }
 
+TEST_F(Lifecycle, SearchByNameFollowsNewRenamedAndDestroyedNodes) {
+    Node& first = Scene::Root().AddChild("twin");
+    EXPECT_EQ(Scene::Find("twin"), &first);
+    Node& second = Scene::PersistentRoot().AddChild("twin");
+    EXPECT_EQ(Scene::Find("twin"), &first);
+    first.SetName("other");
+    EXPECT_EQ(Scene::Find("twin"), &second);
+    EXPECT_EQ(Scene::Find("other"), &first);
+    DestroyImmediately(second);
+    EXPECT_EQ(Scene::Find("twin"), nullptr);
+}
+
 TEST_F(Lifecycle, WorldPositionFollowsEveryAncestor) {
     Node& parent = Scene::Root().AddChild("parent");
     Node& leaf = parent.AddChild("child").AddChild("leaf");
