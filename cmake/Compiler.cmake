@@ -12,6 +12,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library when it optimises, and on every file-local type of a unity group.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds
                         -Wno-subobject-linkage)
+else()
+    # The standard library's own stable_sort calls a function that it has deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(SANITIZERS)

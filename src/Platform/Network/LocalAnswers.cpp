@@ -1,5 +1,6 @@
 #include "Platform/Network/LocalAnswers.h"
 
+#include "Platform/Device/DeviceFacts.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Paths.h"
@@ -41,7 +42,13 @@ std::optional<std::filesystem::path> PackagedFile(const Uri& uri) {
     return file && Files::Exists(*file) ? file : std::nullopt;
 }
 
+bool NeedsServer(const HttpRequest& request) {
+    return request.uri.IsWeb() && !IsPackaged(request.uri) && DeviceFacts::Current().networkReachable != false;
+}
+
 HttpResponse AnswerLocally(const HttpRequest& request, std::size_t maxBytes) {
+    if (request.uri.IsWeb() && !IsPackaged(request.uri))
+        return HttpResponse::Failure("The network is unreachable");
     if (request.uri.IsFile() && request.allowLocalFile)
         return AnswerFromFile(request.uri.LocalPath(), request.method, maxBytes);
     if (!IsPackaged(request.uri))

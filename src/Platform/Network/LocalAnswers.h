@@ -12,12 +12,11 @@ bool IsPackaged(const Uri& uri);
 /// The file of the site folder that a packaged URI names; none if there is none, or the path leads elsewhere.
 std::optional<std::filesystem::path> PackagedFile(const Uri& uri);
 
-/// Whether the request is for a server. All others are answered by AnswerLocally().
-inline bool NeedsServer(const HttpRequest& request) {
-    return request.uri.IsWeb() && !IsPackaged(request.uri);
-}
+/// Whether the request goes to a server; none does while a host or a test has declared the network unreachable.
+/// All others are answered by AnswerLocally().
+bool NeedsServer(const HttpRequest& request);
 
-/// Answers for the packaged host and for files, and refuses every other scheme.
+/// Answers for the packaged host and for files, and fails everything else.
 HttpResponse AnswerLocally(const HttpRequest& request, std::size_t maxBytes);
 
 } // namespace Platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Storage/Bytes.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Fuzz {
+
+enum class Format { Bytes, Json, Bson };
+
+/// One kind of file that comes from outside. An input is one byte, which picks a variant, and then the file.
+/// Running it must not crash, fail an expectation or leave an exception in the log.
+struct FuzzTarget {
+    void Run(Platform::ByteView input) const {
+        if (!input.empty())
+            run(input[0] % variants, input.subspan(1));
+    }
+
+    std::string_view name;
+    Format format;
+    int variants;
+    /// A sound file of that variant.
+    Platform::Bytes (*seed)(int variant);
+    void (*run)(int variant, Platform::ByteView file);
+};
+
+std::vector<FuzzTarget> PictureTargets();
+FuzzTarget ServerTarget();
+
+inline std::vector<FuzzTarget> AllTargets() {
+    std::vector<FuzzTarget> targets = PictureTargets();
+    targets.push_back(ServerTarget());
+    return targets;
+}
+
+} // namespace Fuzz
