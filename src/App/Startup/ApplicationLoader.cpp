@@ -16,6 +16,8 @@
 #include "Platform/Assets/BundleCache.h"
 #include "Platform/Device/ServicesCore.h"
 #include "Platform/Runtime/Clock.h"
+#include "SharedUI/Progress/ProgressBarCategory.h"
+#include "SharedUI/Startup/AbstractStartupAnimation.h"
 
 namespace ApplicationSupport {
 
@@ -70,6 +72,10 @@ void InitSDKsAfterWelcome() {
     GameManager::Events().WelcomeSceneCompleted.Add(&InitSDKs);
 }
 
+void StartMusic() {
+    MusicManager::Instance()->Toggle(MusicManager::SavedState());
+}
+
 void StartGame() {
     if (NotificationManager::HasNotificationPayload())
         GameManager::GoToMenuSceneFromNotification(*NotificationManager::LastNotificationPayload());
@@ -88,6 +94,8 @@ std::map<int, float> ApplicationLoader::ProgressWeight() {
 Routine ApplicationLoader::Boot() {
     Stopwatch loadingTimer;
     loadingTimer.Start();
+    if (progressBar)
+        progressBar->InitCategory(ProgressWeight());
 
     if (Global<StartupState>().initialized) {
         using enum ProgressCategory;
@@ -95,13 +103,24 @@ Routine ApplicationLoader::Boot() {
             UpdateProgressState(category, 1);
         co_await UpdateContent();
     } else {
-        MusicManager::Instance()->Toggle(MusicManager::SavedState());
-        co_await Init();
+        co_await FirstBoot();
     }
 
     InitSDKsAfterWelcome();
     DebugLog::LogFormat("{0:0.0} s to Startup", float(loadingTimer.ElapsedMilliseconds()) / 1000);
     StartGame();
+}
+
+Routine ApplicationLoader::FirstBoot() {
+    if (!StartupAnimation) {
+        StartMusic();
+        co_await Init();
+        co_return;
+    }
+    StartupAnimation->StartAnimation();
+    co_await Init();
+    co_await Until([this] { return StartupAnimation->Ready(); });
+    StartMusic();
 }
 
 Routine ApplicationLoader::Init() {
@@ -122,6 +141,12 @@ Routine ApplicationLoader::Init() {
 
 Routine ApplicationLoader::UpdateContent() {
     return ApplicationSupport::UpdateContent({this, &ApplicationLoader::UpdateProgressState});
+}
+
+void ApplicationLoader::UpdateProgressState(ProgressCategory category, float totalValue) {
+    if (progressBar)
+        progressBar->UpdateProgress(int(category), totalValue);
+    Progressed.Raise(category, totalValue);
 }
 
 } // namespace ApplicationSupport

@@ -10,6 +10,14 @@ namespace Audio {
 class SFXSettings;
 }
 
+namespace UI {
+class ProgressBarCategory;
+}
+
+namespace UI::Startup {
+class AbstractStartupAnimation;
+}
+
 namespace ApplicationSupport {
 
 /// Runs the start scene: brings up the services, updates the content and opens the menu. When the game comes back to
@@ -20,15 +28,19 @@ public:
     static std::map<int, float> ProgressWeight();
 
     Platform::Handle<Audio::SFXSettings> SFXSettings;
+    /// Either of these may be absent.
+    Platform::Handle<UI::ProgressBarCategory> progressBar;
+    Platform::Handle<UI::Startup::AbstractStartupAnimation> StartupAnimation;
     Platform::Event<ProgressCategory, float> Progressed;
 
 private:
     void OnStart() override { StartRoutine(Boot()); }
 
     Platform::Routine Boot();
+    Platform::Routine FirstBoot();
     Platform::Routine Init();
     Platform::Routine UpdateContent();
-    void UpdateProgressState(ProgressCategory category, float totalValue) { Progressed.Raise(category, totalValue); }
+    void UpdateProgressState(ProgressCategory category, float totalValue);
 };
 
 } // namespace ApplicationSupport

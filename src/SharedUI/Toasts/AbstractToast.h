@@ -30,6 +30,7 @@ private:
     Platform::Routine SlideIn();
     Platform::Routine SlideOut();
     Platform::Routine CloseInTime();
+    void StartClosing();
     void FinishClosing();
 
     /// How far it is to the right of its resting place.
@@ -40,6 +41,8 @@ private:
     [[nodiscard]] float ScreenWidth() const;
 
     Platform::Vec2 startPosition;
+    Platform::RoutineHandle opening;
+    Platform::RoutineHandle closing;
 };
 
 } // namespace UI

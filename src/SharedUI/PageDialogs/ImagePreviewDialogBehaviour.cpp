@@ -1,0 +1,44 @@
+#include "SharedUI/PageDialogs/ImagePreviewDialogBehaviour.h"
+
+#include "Core/Content/Page.h"
+#include "Foundation/Utility/Extensions/Texture2DExtensions.h"
+#include "Platform/Toolkit/Controls/Button.h"
+#include "Platform/Toolkit/Drawing/Image.h"
+
+namespace UI {
+
+using namespace Platform;
+
+void ImagePreviewDialogBehaviour::OnCreate() {
+    if (ButtonClose)
+        ButtonClose->Clicked.Add(this, [this] { ImagePreviewClosed.Raise(); });
+    if (ButtonWatchVideo)
+        ButtonWatchVideo->Clicked.Add(this, [this] { ImageUnlockedByVideo.Raise(); });
+}
+
+void ImagePreviewDialogBehaviour::Init(std::shared_ptr<Content::Page> page) {
+    PreviewImage->SetColor(Color::Clear());
+    PreviewImage->SetSprite(nullptr);
+    ReleasePreview();
+
+    shownPage = std::move(page);
+    cancellationTokenSource = {};
+    shownPage->LoadPreviewAsync(InstanceId(), cancellationTokenSource.Token(),
+                                {this, &ImagePreviewDialogBehaviour::UpdatePreviewImage});
+}
+
+void ImagePreviewDialogBehaviour::UpdatePreviewImage(const std::shared_ptr<Texture>& texture) {
+    if (!texture)
+        return;
+    PreviewImage->SetSprite(Utility::Extensions::Texture2DExtensions::ToSprite(texture));
+    PreviewImage->SetPreservesAspect(true);
+    PreviewImage->SetColor(Color::White());
+}
+
+void ImagePreviewDialogBehaviour::ReleasePreview() {
+    cancellationTokenSource.Cancel();
+    if (shownPage)
+        shownPage->UnloadPreview(InstanceId());
+}
+
+} // namespace UI

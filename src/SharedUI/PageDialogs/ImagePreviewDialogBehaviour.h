@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Core/Content/Resource/Cancellation.h"
+#include "Platform/Scene/Component.h"
+#include "SharedUI/UIEvents.h"
+
+#include <memory>
+
+namespace Content {
+class Page;
+}
+
+namespace Platform {
+class Button;
+class Image;
+class Texture;
+} // namespace Platform
+
+namespace UI {
+
+/// Shows a locked picture, and offers the video that opens it.
+class ImagePreviewDialogBehaviour : public Platform::Component {
+public:
+    /// Either button may be absent.
+    Platform::Handle<Platform::Button> ButtonWatchVideo;
+    Platform::Handle<Platform::Button> ButtonClose;
+    /// Transparent until the preview has arrived.
+    Platform::Handle<Platform::Image> PreviewImage;
+    UIEventGeneric ImageUnlockedByVideo;
+    UIEventGeneric ImagePreviewClosed;
+
+    void Init(std::shared_ptr<Content::Page> page);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override { ReleasePreview(); }
+    void UpdatePreviewImage(const std::shared_ptr<Platform::Texture>& texture);
+    void ReleasePreview();
+
+    std::shared_ptr<Content::Page> shownPage;
+    Content::Resource::CancellationTokenSource cancellationTokenSource;
+};
+
+} // namespace UI
