@@ -31,7 +31,11 @@ void CameraControlMouse::OnUpdate() {
 
     const float steps = Input::Wheel().y;
     if (!Approximately(steps, 0) && ZoomAllowed() && !MouseIsOverInterface())
-        RaiseEventZoom(Input::MousePosition(), ZoomSpeed * steps);
+        HandleWheel(steps);
+}
+
+void CameraControlMouse::HandleWheel(float steps) {
+    RaiseEventZoom(Input::MousePosition(), ZoomSpeed * steps);
 }
 
 void CameraControlMouse::HandleTouchInProgress() {

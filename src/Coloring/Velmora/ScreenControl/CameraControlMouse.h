@@ -14,6 +14,8 @@ public:
 protected:
     void OnUpdate() override;
     virtual void HandleTouchInProgress();
+    /// The wheel was turned over the picture, and zooming is allowed.
+    virtual void HandleWheel(float steps);
 
 private:
     bool touchIsStarted = false;
