@@ -36,6 +36,8 @@ public:
         cairo_scale(*this, scale, -scale);
         cairo_translate(*this, -centre.x, -centre.y);
         cairo_set_fill_rule(*this, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_line_width(*this, 1 / scale);
+        cairo_set_line_join(*this, CAIRO_LINE_JOIN_BEVEL);
     }
 
     operator cairo_t*() const { return context.get(); }
@@ -44,11 +46,19 @@ public:
         cairo_new_sub_path(*this);
         for (const Vec2& point : outline)
             cairo_line_to(*this, point.x, point.y);
+        cairo_close_path(*this);
     }
 
     void Fill(Color color) {
         cairo_set_source_rgba(*this, color.r, color.g, color.b, color.a);
         cairo_fill(*this);
+    }
+
+    /// Half a pixel too wide, so that no paper shows through where the smoothed edge of the ink meets it.
+    void FillUnderInk(Color color) {
+        cairo_set_source_rgb(*this, color.r, color.g, color.b);
+        cairo_fill_preserve(*this);
+        cairo_stroke(*this);
     }
 
     Bitmap ToBitmap() const {
@@ -105,7 +115,7 @@ Bitmap PaintOutlines(const ColoringBook::Serialization::IDF::IDFImageGeometry& g
     for (std::size_t region = 0; region < std::min(colors.size(), geometry.regions.size()); ++region) {
         for (const int path : geometry.regions[region].paths)
             sheet.Trace(geometry.paths.at(path));
-        sheet.Fill(colors[region]);
+        sheet.FillUnderInk(colors[region]);
     }
     for (const auto& outline : geometry.paths)
         sheet.Trace(outline);

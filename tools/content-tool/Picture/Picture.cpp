@@ -97,7 +97,7 @@ Picture Matched(const IDF::IDFImageWithMatch& document, const Path& file) {
 
 /// A gray that hints at the color, and is light enough to carry a black number.
 Color32 Uncolored(Color color) {
-    const float gray = 0.6f + 0.38f * color.Grayscale();
+    const float gray = 0.52f + 0.45f * color.Grayscale() * color.Grayscale();
     return Color(gray, gray, gray);
 }
 
