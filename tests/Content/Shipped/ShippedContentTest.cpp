@@ -194,7 +194,7 @@ TEST_F(ShippedContent, DISABLED_DrawContactSheet) {
         Finish(*page, picture);
         capture();
     }
-    Files::Write(SOURCE_FOLDER "/docs/pictures.jpg", EncodeJpeg(sheet, 80));
+    Files::Write(SOURCE_FOLDER "/docs/pictures.jpg", EncodeJpeg(sheet, 70));
 }
 
 } // namespace

@@ -13,6 +13,11 @@
 #include <memory>
 #include <sstream>
 
+// Fontconfig, through which librsvg draws text, holds its settings by offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace ContentTool {
 
 using namespace Platform;
