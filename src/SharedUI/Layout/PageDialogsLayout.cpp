@@ -10,10 +10,11 @@ using namespace Platform;
 namespace {
 
 ImagePreviewDialogBehaviour& LockedPictureDialog(Node& parent) {
-    constexpr float PREVIEW_SIZE = Theme::DIALOG_WIDTH - 2 * Theme::DIALOG_PADDING;
-    const Element card = DialogCard(parent, "LockedPictureDialog");
+    constexpr float SIDE = Theme::DIALOG_PADDING;
+    constexpr float PREVIEW_SIZE = Theme::DIALOG_WIDTH - 2 * SIDE;
+    const Element card = DialogCard(parent, "LockedPictureDialog").Padding({SIDE, SIDE, 2 * Theme::GAP, SIDE});
     auto& dialog = card.Add<ImagePreviewDialogBehaviour>();
-    Title(card, "Title", "Unlock this picture");
+    Title(card, "Title", "Locked picture");
     dialog.PreviewImage = Picture(Card(card, "Frame").Size(PREVIEW_SIZE), "Preview").Stretch(Theme::GAP);
     DialogMessage(card, "Watch a short video to color it.");
     dialog.ButtonWatchVideo = PrimaryButton(card, "WatchVideo", Icon::PlayArrow, "Watch video");
