@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Platform/Storage/Bytes.h"
+#include "Support/Platform/CapturedLog.h"
+
+#include <gmock/gmock.h>
 
 #include <string_view>
 #include <vector>
@@ -10,7 +13,7 @@ namespace Fuzz {
 enum class Format { Bytes, Json, Bson };
 
 /// One kind of file that comes from outside. An input is one byte, which picks a variant, and then the file.
-/// Running it must not crash, fail an expectation or leave an exception in the log.
+/// Running it must not crash, fail an expectation or throw.
 struct FuzzTarget {
     void Run(Platform::ByteView input) const {
         if (!input.empty())
@@ -24,6 +27,11 @@ struct FuzzTarget {
     Platform::Bytes (*seed)(int variant);
     void (*run)(int variant, Platform::ByteView file);
 };
+
+/// The game logs a document that it cannot read as an exception. Any other exception is a fault.
+inline void ExpectOnlyRefusals(Testing::CapturedLog& log) {
+    EXPECT_THAT(log.TakeExceptions(), testing::Each(testing::HasSubstr("JSON")));
+}
 
 std::vector<FuzzTarget> PictureTargets();
 FuzzTarget ServerTarget();

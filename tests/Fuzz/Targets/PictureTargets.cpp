@@ -136,6 +136,7 @@ void RunSave(int variant, ByteView file) {
     game.WriteFile(ImageStateManager::GetSaveGamePath(*game.AddPage(PAGE_ID, SampleOf(variant))), AsText(file));
     Play(game);
     EXPECT_TRUE(ImageStateManager::IsAnyStatePresent()) << "A bad save must not keep the picture from opening";
+    ExpectOnlyRefusals(game.log);
 }
 
 Bytes SeedUserPalette(int) {

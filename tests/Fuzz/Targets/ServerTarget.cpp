@@ -73,6 +73,7 @@ void RunServer(int variant, ByteView file) {
     App::Launch({});
     EXPECT_TRUE(game.StepUntil([] { return Scene::ActiveIndex() == Game::SceneService::MENU_SCENE_INDEX; }));
     game.Step(30);
+    ExpectOnlyRefusals(game.log);
     // A server may withdraw a page, and its save goes with it; it may not write to one.
     if (Files::Exists(savePath)) {
         EXPECT_EQ(Files::ReadText(savePath), save);
