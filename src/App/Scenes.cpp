@@ -2,6 +2,8 @@
 
 #include "App/Startup/Layout/StartScene.h"
 #include "Core/Game/SceneService.h"
+#include "SharedUI/Layout/Popups.h"
+#include "SharedUI/Layout/Toasts.h"
 
 namespace App {
 
@@ -12,17 +14,24 @@ constexpr int MATCHED_EDITOR_SCENE_INDEX = 5;
 
 void BuildEmptyScene(Platform::Node&) {}
 
+void BuildMenuScene(Platform::Node& root) {
+    UI::BuildMenuPopups(root);
+    UI::BuildToasts(root);
+}
+
 } // namespace
 
 std::vector<Platform::SceneDefinition> SceneList() {
     return {
         {"Start", BuildStartScene},
 
-        {"Menu", BuildEmptyScene},
+        {"Menu", BuildMenuScene},
 
-        {"Coloring", BuildEmptyScene},       {"GuidedColoring", BuildEmptyScene},
+        {"Coloring", BuildEmptyScene},
+        {"GuidedColoring", BuildEmptyScene},
 
-        {"NumberedEditor", BuildEmptyScene}, {"MatchedEditor", BuildEmptyScene},
+        {"NumberedEditor", BuildEmptyScene},
+        {"MatchedEditor", BuildEmptyScene},
     };
 }
 

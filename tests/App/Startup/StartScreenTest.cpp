@@ -1,10 +1,12 @@
 #include "Core/Audio/MusicManager.h"
+#include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Toolkit/CanvasGroup.h"
 #include "SharedUI/Progress/ProgressBarCategory.h"
 #include "SharedUI/Startup/OrvantiStartupAnimation.h"
 #include "Support/App/TestGame.h"
+#include "Support/Platform/Interface.h"
 #include "Support/Platform/RecordingAudio.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +15,11 @@ namespace App {
 namespace {
 
 using namespace Platform;
+
+void ReachMenu(Testing::TestGame& game) {
+    ASSERT_TRUE(game.StepUntil([] { return Scene::ActiveIndex() == Game::SceneService::MENU_SCENE_INDEX; }));
+    game.Step(5);
+}
 
 TEST(StartScreen, PlaysTheLogoToItsEndBeforeTheMusicAndTheMenu) {
     Testing::TestGame game;
@@ -32,8 +39,31 @@ TEST(StartScreen, PlaysTheLogoToItsEndBeforeTheMusicAndTheMenu) {
     EXPECT_THAT(audio.Names(), testing::ElementsAre("Logo"));
     EXPECT_GT(Scene::FindFirst<UI::ProgressBarCategory>()->progressBar->FillAmount(), 0);
 
-    ASSERT_TRUE(game.StepUntil([] { return Scene::ActiveIndex() == Game::SceneService::MENU_SCENE_INDEX; }));
+    ReachMenu(game);
     EXPECT_TRUE(Audio::MusicManager::Instance()->Playing);
+}
+
+TEST(StartScreen, LeadsToTheTermsOnlyAtTheFirstStart) {
+    Testing::TestGame game;
+    ReachMenu(game);
+    Testing::Press(game, "Accept");
+    game.Restart();
+    ReachMenu(game);
+    EXPECT_FALSE(Testing::IsShown("Accept"));
+}
+
+TEST(StartScreen, IsPassedAgainWithoutTheLogoAfterContentFailedToLoad) {
+    Testing::TestGame game;
+    ReachMenu(game);
+    Testing::Press(game, "Accept");
+    Game::GameManager::OnContentLoadingFailed();
+    game.Step();
+
+    std::vector<std::string> scenes;
+    Scene::Loaded().Add(&game, [&](const std::string& name) { scenes.push_back(name); });
+    Testing::Press(game, "Retry");
+    game.StepSeconds(3);
+    EXPECT_THAT(scenes, testing::ElementsAre("Start", "Menu"));
 }
 
 } // namespace
