@@ -7,12 +7,14 @@
 #include "Platform/Runtime/Event.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
-#include <set>
-#include <string_view>
+#include <string>
 
 namespace Ads {
 
+class IAdsController;
 class IBannerController;
 
 /// The one switchboard through which the game shows ads.
@@ -43,7 +45,8 @@ public:
     static Platform::Event<bool>& BannerVisibilityChanged() { return Instance()->bannerVisibilityChanged; }
 
 private:
-    using ControllerCreationMethod = std::function<void()>;
+    /// Makes a controller and offers it to the mediation.
+    using ControllerCreationMethod = std::function<std::shared_ptr<IAdsController>()>;
 
     /// Has every controller of the placement that is not ready load an ad.
     static void UpdateControllers(AdPlacement placement);
@@ -52,11 +55,12 @@ private:
     void InitAdMob();
     template <class T>
     void InitController(bool condition, const ControllerCreationMethod& createMethod);
+    [[nodiscard]] bool InterstitialIsDue() const;
     void OnBannerVisibilityChanged(bool visible);
 
     std::optional<Platform::DateTime> adDisplayed; ///< When the last fullscreen ad began.
-    Platform::TimeSpan noAdsInterval;
-    std::set<std::string_view> initializedControllers;
+    float noAdsInterval = 0; ///< In minutes.
+    std::map<std::string, std::shared_ptr<IAdsController>> initializedControllers; ///< By class name.
     bool isBannerVisible = false;
     Platform::Event<bool> bannerVisibilityChanged;
 };

@@ -8,6 +8,7 @@ JavaBridge::JavaBridge() : activity(JavaObject::Make("android.app.Activity")) {
     AddAndroidClasses(*this);
     AddDeviceSupportClasses(*this);
     AddStatisticsClasses(*this);
+    AddAdsClasses(*this);
 }
 
 JavaRef JavaBridge::FindClass(std::string_view name) const {
