@@ -1,5 +1,6 @@
 #include "App/Seams.h"
 
+#include "Ads/HubAds.h"
 #include "Core/Game/GameManager.h"
 #include "SharedUI/Popups/NoInternetPopup.h"
 #include "SharedUI/Rating/RateUsController.h"
@@ -26,7 +27,7 @@ public:
 void ConnectSeams() {
     Game::GameManager::Connect(std::make_unique<Screens>());
 
-    Game::GameManager::Connect(std::make_unique<Game::AdsSeam>());
+    Game::GameManager::Connect(std::make_unique<Ads::HubAds>());
 }
 
 } // namespace App

@@ -1,5 +1,6 @@
 #include "App/Startup/ApplicationLoader.h"
 
+#include "Ads/AdsManager.h"
 #include "Analytics/AppsFlyerManager.h"
 #include "Analytics/CustomEventReporter.h"
 #include "Analytics/TilvoAnalyticsManager.h"
@@ -61,6 +62,8 @@ void InitCache() {
 
 /// These wait until the player has been asked for consent, by when the start scene is long gone.
 void InitSDKs() {
+    Ads::AdsManager::UpdateAdsConfiguration();
+    Ads::AdsManager::Instance()->Init();
     Analytics::TilvoAnalyticsManager::Init();
     Analytics::AppsFlyerManager::AppsFlyerManager::Instance()->Init();
     GameManager::Events().WelcomeSceneCompleted.Remove(&InitSDKs);

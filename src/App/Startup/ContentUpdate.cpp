@@ -1,5 +1,7 @@
 #include "App/Startup/ContentUpdate.h"
 
+#include "Ads/CrossPromo/CrossPromoCreativeManager.h"
+#include "Ads/CrossPromo/CrossPromoManager.h"
 #include "App/Startup/Documents.h"
 #include "App/Startup/LibraryUpkeep.h"
 #include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
@@ -19,6 +21,7 @@ using Utility::Logs::DebugLog;
 namespace {
 
 constexpr std::uint32_t MAX_ACTIVE_CHUNKS = 9;
+constexpr std::uint32_t MAX_ACTIVE_PROMOTIONS = 5;
 
 bool OnContentUpdateIndexLoaded(const std::string& text) {
     DebugLog::LogFormat("Loading content updates: {0} bytes", DecodeUtf8(text).size());
@@ -85,6 +88,30 @@ Routine UpdateLibrary(ProgressReport report) {
     co_await std::move(fetch);
 }
 
+/// The server may name other addresses than the built-in ones, and those must not be local files.
+Routine UpdateCrossPromo() {
+    using namespace Ads::CrossPromo;
+    const ApplicationSettings& builtIn = ApplicationSettingsProvider::Current();
+
+    std::vector<Document> documents;
+    if (ExternalSettingsProvider::CrossPromoEnabled()) {
+        const std::string& url = ExternalSettingsProvider::ExternalCrossPromoURL();
+        documents.push_back({.url = url,
+                             .mayBeLocal = url == builtIn.crossPromoURL,
+                             .errorFormat = "CrossPromo loader error: {0}",
+                             .read = CrossPromoManager::LoadConfig,
+                             .completed = CrossPromoManager::Randomize});
+    }
+    if (ExternalSettingsProvider::CrossPromoCreativesEnabled()) {
+        const std::string& url = ExternalSettingsProvider::ExternalFullscreenCreativesConfigURL();
+        documents.push_back({.url = url,
+                             .mayBeLocal = url == builtIn.crossPromoCreativeConfigUrl,
+                             .errorFormat = "CrossPromoCreativesConfig loader error: {0}",
+                             .read = CrossPromoCreativeManager::LoadConfig});
+    }
+    return FetchDocuments(std::move(documents), MAX_ACTIVE_PROMOTIONS);
+}
+
 void ScheduleNotifications() {
     if (ExternalSettingsProvider::DisableNotifications())
         return;
@@ -124,6 +151,7 @@ Routine UpdateContent(ProgressReport report) {
     Guarded(ScheduleNotifications);
     Library::Save(Content::Shelf::All);
 
+    co_await UpdateCrossPromo();
     report(ProgressCategory::CrossPromo, 1);
     report(ProgressCategory::Banner, 1);
 

@@ -45,6 +45,13 @@ bool Input::WentUp(Key key) {
     return Global<InputQueue>().keys.changed[std::size_t(key)] && !Held(key);
 }
 
+bool Input::TakePress(Key key) {
+    if (!WentDown(key))
+        return false;
+    Global<InputQueue>().keys.changed[std::size_t(key)] = false;
+    return true;
+}
+
 bool Input::Typed(Key key) {
     return Global<InputQueue>().typedKeys[std::size_t(key)];
 }

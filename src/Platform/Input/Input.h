@@ -40,6 +40,8 @@ struct Input {
     static bool Held(Key key);
     static bool WentDown(Key key);
     static bool WentUp(Key key);
+    /// Like WentDown(), but nobody who asks later in the frame sees the press.
+    static bool TakePress(Key key);
     /// Went down, or repeats because it is held: for editing text.
     static bool Typed(Key key);
     /// The characters typed in this frame, in UTF-8.

@@ -1,5 +1,6 @@
 #include "App/Startup/Layout/StartScene.h"
 
+#include "Ads/Layout/AdLayers.h"
 #include "App/Startup/ApplicationLoader.h"
 #include "Core/Audio/SFXSettings.h"
 #include "Platform/Assets/Resources.h"
@@ -42,6 +43,7 @@ void BuildStartScene(Node& root) {
     sounds.SfxContainer = Audio::SFXContainer::FromResources();
 
     const Element screen = PortraitScreen(root, "StartScreen").Fill(Theme::Paper());
+    BuildAdLayers(root);
     BuildDeviceOverlays(root);
 
     auto& loader = root.AddChild("ApplicationLoader").Add<ApplicationSupport::ApplicationLoader>();
