@@ -69,7 +69,7 @@ void AbstractAdsController::TaskClosed() {
     OnAdCancelled.Raise();
 }
 
-void AbstractAdsController::FinishTask(AdLifecycleEvent AdDisplayTask::*outcome) {
+void AbstractAdsController::FinishTask(AdLifecycleEvent AdDisplayTask::* outcome) {
     // Taken first, since the caller may begin another show.
     if (const std::optional<AdDisplayTask> task = std::exchange(displayTask, std::nullopt))
         SafeAction(*task.*outcome);

@@ -52,7 +52,7 @@ protected:
         Utility::Logs::DebugLog::LogFormat(format, MyType(), arguments...);
     }
 
-    bool Ready = false; ///< An ad was loaded and has not been shown.
+    bool Ready = false;                           ///< An ad was loaded and has not been shown.
     AdPlacement Placement = AdPlacement::Default; ///< Of the last show.
 
 private:
@@ -63,7 +63,7 @@ private:
     };
 
     [[nodiscard]] std::string MyType() const;
-    void FinishTask(AdLifecycleEvent AdDisplayTask::*outcome);
+    void FinishTask(AdLifecycleEvent AdDisplayTask::* outcome);
 
     std::optional<AdDisplayTask> displayTask;
     std::optional<Platform::DateTime> lastRequestDateTime;

@@ -59,7 +59,7 @@ private:
     void OnBannerVisibilityChanged(bool visible);
 
     std::optional<Platform::DateTime> adDisplayed; ///< When the last fullscreen ad began.
-    float noAdsInterval = 0; ///< In minutes.
+    float noAdsInterval = 0;                       ///< In minutes.
     std::map<std::string, std::shared_ptr<IAdsController>> initializedControllers; ///< By class name.
     bool isBannerVisible = false;
     Platform::Event<bool> bannerVisibilityChanged;

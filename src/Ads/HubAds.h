@@ -11,7 +11,9 @@ public:
     [[nodiscard]] bool VideoAdsEnabled() const override { return AdsManager::VideoAdsEnabled(); }
     void ShowBanner() override { AdsManager::ShowBanner(); }
     void HideBanner() override { AdsManager::HideBanner(); }
-    void ShowInterstitial(AdLifecycleEvent onCompleted) override { AdsManager::ShowInterstitial(std::move(onCompleted)); }
+    void ShowInterstitial(AdLifecycleEvent onCompleted) override {
+        AdsManager::ShowInterstitial(std::move(onCompleted));
+    }
     void ShowRewardedVideo(AdLifecycleEvent onCompleted, AdLifecycleEvent onCancelled) override {
         AdsManager::ShowRewardedVideo(std::move(onCompleted), std::move(onCancelled));
     }

@@ -27,7 +27,9 @@ public:
     void Show(AdPlacement placement, const AdLifecycleEvent& onClosed, const AdLifecycleEvent& onFailed) {
         Show(placement, onClosed, onClosed, onFailed);
     }
-    void Show(AdPlacement placement, const AdLifecycleEvent& onClosed = nullptr) { Show(placement, onClosed, onClosed); }
+    void Show(AdPlacement placement, const AdLifecycleEvent& onClosed = nullptr) {
+        Show(placement, onClosed, onClosed);
+    }
 
     /// Loads an ad, unless it has one, is loading one or asked too recently.
     virtual void RequestNew() = 0;

@@ -58,8 +58,9 @@ AdsGame::AdsGame(std::string_view source, std::string_view server, ApplicationSe
         ReplaceAll(ReplaceAll(SERVER_SETTINGS, "SOURCE", source), "MORE", more)));
 
     WriteFile("site/creative.png", Picture());
-    Ads::CrossPromo::CrossPromoCreativeManager::LoadConfig(fmt::format(
-        R"({{"creatives": [{{"enabled": true, "creativeUrl": "{}", "packageName": "org.example.app"}}]}})", PICTURE_URL));
+    Ads::CrossPromo::CrossPromoCreativeManager::LoadConfig(
+        fmt::format(R"({{"creatives": [{{"enabled": true, "creativeUrl": "{}", "packageName": "org.example.app"}}]}})",
+                    PICTURE_URL));
 
     Game::GameManager::Connect(std::make_unique<Ads::HubAds>());
     Game::GameManager::Connect(std::make_unique<ToastWatcher>(toastsSuspended));

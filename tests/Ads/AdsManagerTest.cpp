@@ -47,7 +47,8 @@ TEST(AdsManager, EachSourceShowsItsAdAndCallsBackOnceItIsClosed) {
             EXPECT_TRUE(game.toastsSuspended);
             EXPECT_FALSE(AdsManager::IsBannerVisible());
             EXPECT_THAT(game.outcomes, IsEmpty());
-            EXPECT_EQ(game.log.Count(fmt::format(R"("adsview", "{}", "{}")", alias, video ? "rewarded" : "interstitial")), 1);
+            EXPECT_EQ(
+                game.log.Count(fmt::format(R"("adsview", "{}", "{}")", alias, video ? "rewarded" : "interstitial")), 1);
 
             game.WatchAd();
             EXPECT_FALSE(game.AdIsUp());
@@ -261,11 +262,12 @@ TEST(AdsMediation, SourceGetsTheLastControllerWhoseShortNameMatches) {
     struct Case {
         const char *source, *server, *interstitial, *rewarded;
     };
-    for (const Case& row : {Case{"ADMOB", "", "AdMobFullscreenController", "AdMobVideoController"},
-                            {"admob", R"("fav": true)", "AdMobFullscreenController", "AdMobFullscreenController"},
-                            {"fullscreen", "", "AdMobFullscreenController", "CrossPromoFullscreenController"},
-                            {"ads", R"("be": false)", "", ""},
-                            {"admob", R"("mediation": {})", "CrossPromoFullscreenController", "CrossPromoFullscreenController"}}) {
+    for (const Case& row :
+         {Case{"ADMOB", "", "AdMobFullscreenController", "AdMobVideoController"},
+          {"admob", R"("fav": true)", "AdMobFullscreenController", "AdMobFullscreenController"},
+          {"fullscreen", "", "AdMobFullscreenController", "CrossPromoFullscreenController"},
+          {"ads", R"("be": false)", "", ""},
+          {"admob", R"("mediation": {})", "CrossPromoFullscreenController", "CrossPromoFullscreenController"}}) {
         SCOPED_TRACE(fmt::format("{} {}", row.source, row.server));
         AdsGame game(row.source, row.server);
         game.InitAds();

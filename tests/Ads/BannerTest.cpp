@@ -21,8 +21,8 @@ using namespace testing;
 
 TEST(Banner, HeightStepsWithTheScreen) {
     const AdsGame game("admob");
-    for (const auto& [dpi, pixels, height] : {std::tuple{320.f, 800, 32}, {320.f, 802, 50}, {320.f, 1440, 50},
-                                              {320.f, 1442, 90}, {0.f, 700, 50}}) {
+    for (const auto& [dpi, pixels, height] :
+         {std::tuple{320.f, 800, 32}, {320.f, 802, 50}, {320.f, 1440, 50}, {320.f, 1442, 90}, {0.f, 700, 50}}) {
         Screen::Current().dpi = dpi;
         Screen::Current().size.y = pixels;
         EXPECT_EQ(UI::Ads::AdMobBannerSizeProvider::BannerHeightInDP(), height) << pixels;
@@ -36,7 +36,8 @@ TEST(Banner, SpaceIsTheBannersHeightOrElseTheUnsafeMargin) {
     const Element column = Column(UI::PortraitScreen(Scene::Root(), "Screen"), "Column");
     Panel(column, "Content").Grow();
     const Box& space = UI::BannerSpace(column).OwnBox();
-    const Box& docked = Panel(column, "Docked").IgnoreLayout().DockTop(10).With<UI::Ads::AdMobBannerTransformSize>().OwnBox();
+    const Box& docked =
+        Panel(column, "Docked").IgnoreLayout().DockTop(10).With<UI::Ads::AdMobBannerTransformSize>().OwnBox();
     game.Settle();
     EXPECT_FLOAT_EQ(space.ScreenRect().height, 20);
 

@@ -122,7 +122,8 @@ TEST(Creatives, BrokenOnesEndTheRequestAndDoNotBlockLaterOnes) {
 
 TEST(Creatives, OnlyOneIsDownloadedAgainAfterAFailure) {
     LoopbackServer server;
-    AdsGame game("cross", R"("mediation": {"placements": [{"placement": "Rewarded", "sources": [{"name": "cross"}]}]})");
+    AdsGame game("cross",
+                 R"("mediation": {"placements": [{"placement": "Rewarded", "sources": [{"name": "cross"}]}]})");
     const auto view = FullscreenCreativeBehaviour::Instance();
     SetCreatives({{.creativeUrl = server.Url("/a.png")}});
     game.InitAds();
@@ -151,7 +152,9 @@ TEST(Creatives, TapLeadsToTheAppOrToAWebLinkAndCompletesTheCaller) {
         game.Tap({270, 480});
         EXPECT_EQ(Launcher::Current().openedLinks, row.opened);
         EXPECT_THAT(game.outcomes, ElementsAre("reward"));
-        EXPECT_EQ(game.log.Count(fmt::format(R"("adsclick", "crosspromo", "rewarded", "{}", "a&b")", AdsGame::PICTURE_URL)), 1);
+        EXPECT_EQ(
+            game.log.Count(fmt::format(R"("adsclick", "crosspromo", "rewarded", "{}", "a&b")", AdsGame::PICTURE_URL)),
+            1);
     }
 }
 
