@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Toolkit/Drawing/Image.h"
+
+namespace UI::ColoringScene {
+
+/// Brings a filled image to a target within half a second.
+class EasedFill {
+public:
+    [[nodiscard]] float Target() const { return target; }
+    /// The target that it has already does not start the easing over.
+    void SetTarget(float value);
+
+    /// Call it once a frame.
+    void Advance(Platform::Image& image);
+
+private:
+    float target = 0;
+    float animationProgress = 0;
+};
+
+} // namespace UI::ColoringScene
