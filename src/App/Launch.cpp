@@ -2,7 +2,7 @@
 
 #include "App/Scenes.h"
 #include "App/Seams.h"
-#include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
+#include "Core/ApplicationSupport/ApplicationSettings.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
@@ -24,14 +24,11 @@ void RequireJsonObject(std::string_view what, std::string_view text) {
     }
 }
 
-/// Nothing works without them, so they are read before any scene could swallow the failure.
 void RequireSettings(const std::filesystem::path& file) {
     try {
-        if (!file.empty())
-            Files::ReadText(file);
-        ApplicationSupport::ApplicationSettingsProvider::Current();
+        ApplicationSupport::ApplicationSettings::FromJSON(Files::ReadText(file));
     } catch (const DataError& error) {
-        throw DataError(fmt::format("{}: {}", file.empty() ? "the built-in settings" : file.string(), error.what()));
+        throw DataError(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
 
@@ -54,13 +51,14 @@ Application Describe(const Options& options) {
         throw std::runtime_error("the resources are missing: " + application.resourceFolder.string());
     if (!options.notification.empty())
         RequireJsonObject("--notification", options.notification);
+    // Nothing works without them, so they are read before a window opens or a scene could swallow the failure.
+    RequireSettings(options.settings.empty() ? application.resourceFolder / "settings.json" : options.settings);
     if (!options.settings.empty())
         application.resourceOverrides["settings"] = options.settings;
     return application;
 }
 
 void Launch(const Options& options) {
-    RequireSettings(options.settings);
     ConnectSeams();
     Scene::SetBuildList(SceneList());
     Scene::Load(FirstScene(options.editor));

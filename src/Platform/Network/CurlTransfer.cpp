@@ -16,7 +16,8 @@ bool IsThisMachine(const std::string& host) {
 } // namespace
 
 CurlTransfer::CurlTransfer(const HttpRequest& request, HttpResponse& response, HttpClient& client)
-    : client(client), limits(client.limits), response(response) {
+    : client(client), limits(client.limits), host(request.uri.Host()),
+      impatient(std::chrono::steady_clock::now() < client.impatientUntil[host]), response(response) {
     if (!easy)
         throw std::bad_alloc();
     SetUpConnection(request.uri);
@@ -40,9 +41,6 @@ void CurlTransfer::SetUpConnection(const Uri& uri) {
     Set(CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
     Set(CURLOPT_ACCEPT_ENCODING, "");
     Set(CURLOPT_NOSIGNAL, 1L);
-    // A server that sends a byte now and then never stalls, and would never finish either.
-    Set(CURLOPT_LOW_SPEED_LIMIT, 64L);
-    Set(CURLOPT_LOW_SPEED_TIME, 30L);
     // Or else aborting would wait for a name lookup that hangs.
     Set(CURLOPT_QUICK_EXIT, 1L);
 
@@ -51,7 +49,7 @@ void CurlTransfer::SetUpConnection(const Uri& uri) {
     if (curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &authorities) == CURLE_OK && authorities)
         Set(CURLOPT_CAINFO, nullptr);
 
-    if (IsThisMachine(uri.Host()))
+    if (IsThisMachine(host))
         Set(CURLOPT_PROXY, "");
     else
         client->usedRemoteServer = true;
@@ -127,6 +125,8 @@ float CurlTransfer::Progress() const {
 void CurlTransfer::Finish(CURLcode code) {
     if (receivedBytes > limits.replyBytes)
         return Abort("The reply is too large");
+    if (code == CURLE_OPERATION_TIMEDOUT && receivedBytes == 0)
+        LosePatience();
     if (code != CURLE_OK)
         return Abort(errorText[0] ? errorText : curl_easy_strerror(code));
     long status = 0;
@@ -141,11 +141,21 @@ void CurlTransfer::Abort(std::string error) {
     Leave();
 }
 
-void CurlTransfer::WatchForStall(std::chrono::steady_clock::duration sinceLastPoll) {
+void CurlTransfer::WatchTime(std::chrono::steady_clock::duration sinceLastPoll) {
     const curl_off_t moved = curl_off_t(receivedBytes) + Measure(CURLINFO_SIZE_UPLOAD_T);
     stalledFor = std::exchange(movedBytes, moved) == moved ? stalledFor + sinceLastPoll : sinceLastPoll.zero();
-    if (stalledFor > limits.stall)
-        Abort("The server stopped answering");
+    runningFor += sinceLastPoll;
+    const bool stalled = stalledFor > limits.stall;
+    if (stalled || runningFor > (impatient ? limits.wholeWhileImpatient : limits.whole)) {
+        LosePatience();
+        Abort(stalled ? "The server stopped answering" : "The server is too slow");
+    }
+}
+
+void CurlTransfer::LosePatience() {
+    // A server that is merely slow must get a full chance again.
+    if (!impatient)
+        client->impatientUntil[host] = std::chrono::steady_clock::now() + limits.impatience;
 }
 
 std::size_t CurlTransfer::OnBody(char* data, std::size_t, std::size_t size, void* self) {

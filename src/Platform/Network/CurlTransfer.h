@@ -28,8 +28,8 @@ public:
 
     void Finish(CURLcode code);
     void Abort(std::string error);
-    /// Aborts if nothing has moved for too long.
-    void WatchForStall(std::chrono::steady_clock::duration sinceLastPoll);
+    /// Aborts if nothing has moved for too long, or if the whole takes too long.
+    void WatchTime(std::chrono::steady_clock::duration sinceLastPoll);
 
 private:
     template <auto RELEASE>
@@ -47,6 +47,7 @@ private:
     void SetUpHeaders(const HttpRequest& request);
     void AddHeader(const std::string& line);
     [[nodiscard]] curl_off_t Measure(CURLINFO what) const;
+    void LosePatience();
     void Leave();
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self);
@@ -54,12 +55,15 @@ private:
 
     Handle<HttpClient> client;
     HttpLimits limits;
+    std::string host;
+    bool impatient; ///< The host had just let another transfer run out of time.
     HttpResponse& response;
     HttpHeaders receivedHeaders;
     std::string receivedBody;
     std::size_t receivedBytes = 0; ///< Headers included.
     curl_off_t movedBytes = 0;
     std::chrono::steady_clock::duration stalledFor{};
+    std::chrono::steady_clock::duration runningFor{};
     char errorText[CURL_ERROR_SIZE] = {};
 
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;

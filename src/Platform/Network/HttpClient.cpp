@@ -51,7 +51,7 @@ void HttpClient::Poll() {
         static_cast<CurlTransfer*>(transfer)->Finish(finished->data.result);
     }
     for (CurlTransfer* transfer : std::vector(transfers.begin(), transfers.end()))
-        transfer->WatchForStall(sinceLastPoll);
+        transfer->WatchTime(sinceLastPoll);
 }
 
 } // namespace Platform

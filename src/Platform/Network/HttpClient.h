@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Platform {
@@ -15,7 +17,12 @@ class CurlTransfer;
 /// What ends a transfer that sets no time-out. The times are real ones, whatever the Clock.
 struct HttpLimits {
     std::chrono::milliseconds connect{6'000};
-    std::chrono::milliseconds stall{8'000}; ///< Without a byte in either direction.
+    std::chrono::milliseconds stall{8'000};  ///< Without a byte in either direction.
+    std::chrono::milliseconds whole{60'000}; ///< A server that trickles never stalls, and may never finish either.
+    /// For `impatience` after a transfer has run out of time, new ones to that host get only this long in all. Or
+    /// else a row of requests to a dead server would wait out the limits one after the other.
+    std::chrono::milliseconds wholeWhileImpatient{2'000};
+    std::chrono::milliseconds impatience{20'000};
     std::size_t replyBytes = 64 << 20;
     int redirects = 10;
 };
@@ -51,6 +58,7 @@ private:
     void* multi = nullptr;
     std::unordered_set<CurlTransfer*> transfers;
     std::chrono::steady_clock::time_point lastPoll = std::chrono::steady_clock::now();
+    std::unordered_map<std::string, std::chrono::steady_clock::time_point> impatientUntil; ///< By host.
     bool usedRemoteServer = false;
 };
 

@@ -52,8 +52,7 @@ bool WriteAll(const FileDescriptor& file, ByteView content) {
 /// The next content of a file, under a temporary name beside it. Unless it is committed, it leaves no trace.
 class Replacement {
 public:
-    explicit Replacement(const Path& file)
-        : file(file), temporary(file.parent_path() / fmt::format(".writing-{}", ::gettid())) {}
+    explicit Replacement(const Path& file) : file(file), temporary(TemporaryFor(file)) {}
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
     ~Replacement() { ::unlink(temporary.c_str()); }
@@ -68,6 +67,11 @@ public:
     }
 
 private:
+    /// The same in every run, so that what a killed process left goes with the next write, and cannot pile up.
+    static Path TemporaryFor(const Path& file) {
+        return file.parent_path() / fmt::format(".writing-{:x}", std::filesystem::hash_value(file.filename()));
+    }
+
     [[nodiscard]] FileDescriptor Create() const {
         ::unlink(temporary.c_str()); // What a killed process left, or a link that would lead the write elsewhere.
         FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

@@ -40,7 +40,7 @@ Bytes ReadBytes(const Path& file);
 std::string ReadText(const Path& file);
 
 /// Atomic: the file has its old content or all of the new, whatever fails and whenever the power goes.
-/// The folder must exist.
+/// The folder must exist, and a file may have only one writer at a time.
 void Write(const Path& file, ByteView content);
 void Write(const Path& file, std::string_view content);
 /// Replaces the destination as Write() does.

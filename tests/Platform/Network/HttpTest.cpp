@@ -83,6 +83,23 @@ TEST_F(Http, EveryBrokenServerEndsInAConnectionError) {
     EXPECT_EQ(Get(server.Url()).result, HttpResult::ConnectionError);
 }
 
+TEST_F(Http, TricklingServerIsGivenUpAndItsNextRequestsGetLittleTime) {
+    HttpLimits& limits = HttpClient::Current().limits;
+    server.Serve("/trickle", {.body = "x", .delay = 5ms, .manner = Manner::Endless});
+    server.Serve("/silent", {.manner = Manner::Silent});
+    server.Serve("/slow", {.body = "at last", .delay = 200ms});
+
+    limits = {.stall = 1h, .whole = 100ms, .impatience = 0s};
+    EXPECT_EQ(Get(server.Url("/trickle")).error, "The server is too slow");
+    limits = {.stall = 1h, .whole = 1h, .wholeWhileImpatient = 20ms};
+    EXPECT_EQ(Get(server.Url("/slow")).body, "at last");
+
+    limits = {.stall = 100ms, .impatience = 1h};
+    EXPECT_EQ(Get(server.Url("/silent")).error, "The server stopped answering");
+    limits = {.stall = 1h, .whole = 1h, .wholeWhileImpatient = 20ms};
+    EXPECT_EQ(Get(server.Url("/silent")).error, "The server is too slow");
+}
+
 TEST_F(Http, RequestMaySetAShorterTimeOut) {
     HttpClient::Current().limits.stall = 1h;
     server.Serve("/silent", {.manner = Manner::Silent});

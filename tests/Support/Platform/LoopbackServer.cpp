@@ -70,7 +70,8 @@ struct LoopbackServer::State {
         case Reply::Manner::Silent: WaitFor(released); [[fallthrough]];
         case Reply::Manner::Complete: response.set_content(reply.body, TYPE); break;
         case Reply::Manner::Endless:
-            response.set_chunked_content_provider(TYPE, [reply](std::size_t, httplib::DataSink& sink) {
+            response.set_chunked_content_provider(TYPE, [this, reply](std::size_t, httplib::DataSink& sink) {
+                WaitFor(stopping, reply.delay);
                 return sink.write(reply.body.data(), reply.body.size());
             });
             break;

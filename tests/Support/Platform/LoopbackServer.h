@@ -22,7 +22,7 @@ public:
         enum class Manner {
             Complete,
             Silent,  ///< Accepts the request and says nothing until Release().
-            Endless, ///< Repeats the body for ever.
+            Endless, ///< Repeats the body for ever, with the delay each time.
             Halting, ///< Sends half of the body, and the rest after Release().
             CutOff,  ///< Sends half of the body and hangs up.
         };
