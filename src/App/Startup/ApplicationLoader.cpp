@@ -13,7 +13,10 @@
 #include "Core/Audio/MusicManager.h"
 #include "Core/Audio/SFXManager.h"
 #include "Core/Game/GameManager.h"
+#include "Core/LevelSystem/ExperienceService.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
+#include "Gallery/Achievements/AchievementsSystem.h"
+#include "Gallery/Challenges/WeeklyChallengesSystem.h"
 #include "Platform/Assets/BundleCache.h"
 #include "Platform/Device/ServicesCore.h"
 #include "Platform/Runtime/Clock.h"
@@ -136,10 +139,25 @@ Routine ApplicationLoader::Init() {
     MusicManager::Instance()->Init();
     Audio::SFXManager::Instance()->Init(*SFXSettings);
 
+    if (LevelSystem::ExperienceService::LevelSystemEnabled())
+        Achievements::AchievementsSystem::Instance()->Init();
     InitCache();
     co_await CopyBuiltinContent();
     co_await UpdateContent();
     Global<StartupState>().initialized = true;
+}
+
+Routine ApplicationLoader::InitChallengeSystem() {
+    using Challenges::WeeklyChallengesSystem;
+    const std::string& url = ApplicationSettingsProvider::Current().weeklyChallengeSettingsUrl;
+    if (url.empty())
+        return {};
+    return FetchDocument(
+        {.url = url,
+         .mayBeLocal = true,
+         .errorFormat = "WeeklyChallengesSystem config loader error: {0}",
+         .read = [](const std::string& text) { return WeeklyChallengesSystem::Instance()->LoadConfig(text); },
+         .completed = [] { WeeklyChallengesSystem::Instance()->Init(); }});
 }
 
 Routine ApplicationLoader::UpdateContent() {

@@ -33,6 +33,9 @@ public:
     Platform::Handle<UI::Startup::AbstractStartupAnimation> StartupAnimation;
     Platform::Event<ProgressCategory, float> Progressed;
 
+    /// Fetches the schedule and starts the weekly challenges. Start-up does not call it, so the game has none.
+    static Platform::Routine InitChallengeSystem();
+
 private:
     void OnStart() override { StartRoutine(Boot()); }
 
