@@ -10,6 +10,9 @@ namespace Platform {
 int DrawList::Add(Renderer& renderer) {
     int slot = int(entries.size());
     if (freeSlots.empty()) {
+        // A picture has two entries for each cell, and doubling would leave up to as many unused.
+        if (entries.size() == entries.capacity())
+            entries.reserve(entries.size() + entries.size() / 8 + 64);
         entries.emplace_back();
     } else {
         slot = freeSlots.back();

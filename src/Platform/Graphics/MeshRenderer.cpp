@@ -4,6 +4,16 @@
 
 namespace Platform {
 
+MeshSource::~MeshSource() {
+    if (renderer)
+        renderer->source = nullptr;
+}
+
+MeshRenderer::~MeshRenderer() {
+    if (source)
+        source->renderer = nullptr;
+}
+
 // The two may be added in either order, so each looks for the other.
 
 void MeshSource::OnEnable() {
@@ -20,7 +30,11 @@ void MeshRenderer::OnEnable() {
 }
 
 void MeshRenderer::Connect(MeshSource& newSource) {
-    source = newSource;
+    if (source)
+        source->renderer = nullptr;
+    if (newSource.renderer)
+        newSource.renderer->source = nullptr;
+    source = &newSource;
     newSource.renderer = this;
     MarkStale();
 }
@@ -31,7 +45,7 @@ void MeshSource::MarkStale() {
 }
 
 const MeshSource* MeshRenderer::ActiveSource() const {
-    return source && source->ActiveAndEnabled() ? source.Get() : nullptr;
+    return source && source->ActiveAndEnabled() ? source : nullptr;
 }
 
 Rect MeshRenderer::LocalRect() const {

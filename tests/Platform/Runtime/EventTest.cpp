@@ -119,7 +119,7 @@ TEST(Handle, StaysEmptyWhenTheSlotIsReused) {
     listener.reset();
     listener = std::make_unique<Listener>(trace, 'b');
     EXPECT_FALSE(handle);
-    EXPECT_THROW(handle->Echo(), std::logic_error);
+    EXPECT_THROW(handle.operator->(), std::logic_error);
 }
 
 } // namespace
