@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Toolkit/Drawing/Image.h"
+
+namespace UI::ColoringScene::ColorPicker {
+
+/// A cursor of the color picker.
+class ColorPickerIndicator : public Platform::BoxComponent {
+public:
+    Platform::Handle<Platform::Image> Indicator;
+
+    void SetColor(Platform::Color color) { Indicator->SetColor(color); }
+    void UpdatePosition(Platform::Vec2 position) { OwnBox().SetAnchoredPosition(position); }
+};
+
+} // namespace UI::ColoringScene::ColorPicker
