@@ -1,6 +1,7 @@
 #include "App/Scenes.h"
 
 #include "App/Startup/Layout/StartScene.h"
+#include "ColoringScene/Layout/GameScenes.h"
 #include "Core/Game/SceneService.h"
 #include "SharedUI/Layout/Popups.h"
 #include "SharedUI/Layout/Toasts.h"
@@ -27,8 +28,8 @@ std::vector<Platform::SceneDefinition> SceneList() {
 
         {"Menu", BuildMenuScene},
 
-        {"Coloring", BuildEmptyScene},
-        {"GuidedColoring", BuildEmptyScene},
+        {"Coloring", UI::ColoringScene::BuildColoringScene},
+        {"GuidedColoring", UI::ColoringScene::BuildGuidedColoringScene},
 
         {"NumberedEditor", BuildEmptyScene},
         {"MatchedEditor", BuildEmptyScene},

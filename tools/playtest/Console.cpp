@@ -78,6 +78,15 @@ void DescribeInterface(Value& reply) {
     reply.Add("items", std::move(items));
 }
 
+void DescribePicture(Value& reply) {
+    const PictureReport picture = Player::Picture();
+    reply.Add("page", picture.page);
+    reply.Add("kind", picture.kind);
+    reply.Add("completed", picture.completed);
+    reply.Add("materials", Value::List(picture.materials.begin(), picture.materials.end()));
+    reply.Add("targets", Value::List(picture.targets.begin(), picture.targets.end()));
+}
+
 } // namespace
 
 std::string Console::Answer(std::string_view line) {
@@ -95,6 +104,8 @@ std::string Console::Answer(std::string_view line) {
 void Console::Run(std::string_view command, Arguments& arguments, Value& reply) {
     if (command == "frames") {
         Frames(arguments.Count(), reply);
+    } else if (command == "wait") {
+        Wait(arguments.Word());
     } else if (command == "open") {
         player.Open(arguments.Number<int>());
     } else if (command == "ui") {
@@ -112,6 +123,12 @@ void Console::Run(std::string_view command, Arguments& arguments, Value& reply) 
         host.Wheel(point, arguments.Number<float>());
     } else if (command == "back") {
         host.PressKey(Key::Escape);
+    } else if (command == "color") {
+        player.ChooseColor(arguments.Number<int>());
+    } else if (command == "paint") {
+        player.Paint(arguments.Number<int>());
+    } else if (command == "picture") {
+        DescribePicture(reply);
     } else if (command == "screenshot") {
         const std::filesystem::path file = arguments.Rest();
         Files::Write(file, EncodePng(host.Screenshot()));
@@ -124,6 +141,13 @@ void Console::Run(std::string_view command, Arguments& arguments, Value& reply) 
     } else {
         throw std::invalid_argument(fmt::format("unknown command \"{}\"", command));
     }
+}
+
+void Console::Wait(std::string_view what) {
+    if (what == "picture")
+        player.WaitForPicture();
+    else
+        throw std::invalid_argument(fmt::format("cannot wait for \"{}\"", what));
 }
 
 void Console::Frames(int count, Value& reply) {

@@ -19,6 +19,7 @@ private:
     class Arguments;
 
     void Run(std::string_view command, Arguments& arguments, Platform::Value& reply);
+    void Wait(std::string_view what);
     void Frames(int count, Platform::Value& reply);
 
     Platform::HeadlessHost& host;

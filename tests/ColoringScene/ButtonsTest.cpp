@@ -1,0 +1,215 @@
+#include "TestScreen.h"
+
+#include "ColoringScene/Buttons/ButtonPouringBehaviour.h"
+#include "ColoringScene/Buttons/ButtonSwitchCanvasBehaviour.h"
+#include "ColoringScene/Hints/HintAdsBehaviour.h"
+#include "ColoringScene/Hints/HintBehaviour.h"
+#include "Coloring/Regions/NumberedRegion.h"
+#include "Platform/Device/DeviceFacts.h"
+#include "SharedUI/Layout/Widgets.h"
+
+namespace UI::ColoringScene {
+namespace {
+
+using namespace Platform;
+using namespace Testing;
+using namespace testing;
+
+ColoringBook::IImageWithIndex& IndexedPicture() {
+    return dynamic_cast<ColoringBook::IImageWithIndex&>(TestScreen::View().Image());
+}
+
+TEST(ColoringButtons, UndoTakesBackOneStepAndTheEyedropperPicksWithoutPainting) {
+    TestScreen game(SamplePicture{});
+    EXPECT_FALSE(game.CanPress("Undo"));
+    game.PaintWith(3, 0);
+    game.PaintWith(1, 1);
+    game.Press("Undo");
+    EXPECT_FALSE(game.CanPress("Undo"));
+
+    game.Press("Eyedropper");
+    game.Paint(0);
+    game.Paint(2);
+    EXPECT_THAT(game.Materials(), ElementsAre(3, 0, 3, 0));
+}
+
+TEST(ColoringButtons, PictureCanBeCompletedFromSeventyPercent) {
+    TestScreen game(SamplePicture{.type = PageType::Numbers, .columns = 5, .rows = 2});
+    for (int region = 0; region < 6; ++region)
+        game.PaintWith(SamplePicture::TargetOf(region), region);
+    game.Press("Back");
+    game.Enter(1);
+    game.StepSeconds(0.6f);
+    EXPECT_TRUE(game.Sees("60%"));
+    EXPECT_FLOAT_EQ(Scene::Find("Complete")->FindChild("Ring")->Child(0).Require<Image>().FillAmount(), 0.6f);
+    EXPECT_FALSE(game.CanPress("Complete"));
+
+    game.PaintWith(SamplePicture::TargetOf(6), 6);
+    const Vec2 button = FindItem("Complete")->rect.Center();
+    game.Tap(button);
+    game.Tap(button); // A double click must not land on anything of the completion screen.
+    EXPECT_TRUE(game.Picture().completed);
+    EXPECT_THROW(game.Paint(7), std::runtime_error);
+}
+
+TEST(ColoringButtons, RestartWipesAFinishedPictureForGood) {
+    TestScreen game(SamplePicture{.type = PageType::Numbers});
+    game.FinishPicture();
+    game.Press("Restart");
+    game.WaitForPicture();
+    EXPECT_THAT(game.Materials(), Each(0));
+    game.Restart();
+    game.Enter(1);
+    EXPECT_FALSE(game.Picture().completed);
+    EXPECT_THAT(game.Materials(), Each(0));
+}
+
+TEST(ColoringButtons, FillsAreCountedAndAVideoBringsOneMore) {
+    // With three columns each column is one color.
+    TestScreen game(SamplePicture{.type = PageType::Pixel, .columns = 3, .rows = 2});
+    const auto count = [] { return FindItem("Count")->text; };
+    const auto fill = [&](int column) {
+        game.ChooseColor(SamplePicture::TargetOf(column));
+        game.Press("Fill");
+        game.Paint(column);
+    };
+    EXPECT_EQ(count(), "2");
+    fill(0);
+    game.Press("Back");
+    game.Enter(1);
+    EXPECT_EQ(count(), "1");
+    fill(1);
+    EXPECT_THAT(game.Materials(), ElementsAre(1, 2, 0, 1, 2, 0));
+    EXPECT_EQ(count(), "AD");
+
+    game.Press("Fill");
+    EXPECT_TRUE(game.Sees("Get more fills"));
+    game.Tap({5, 5});
+    EXPECT_FALSE(game.Sees("WatchVideo"));
+
+    DeviceFacts::Current().networkReachable = false;
+    game.Press("Back");
+    game.Enter(1);
+    game.Press("Fill");
+    EXPECT_EQ(count(), "0");
+    EXPECT_FALSE(game.Sees("WatchVideo"));
+
+    DeviceFacts::Current().networkReachable = true;
+    game.Press("Fill");
+    game.Press("WatchVideo"); // Without ads it is free.
+    EXPECT_FALSE(game.Sees("WatchVideo"));
+    EXPECT_EQ(count(), "1");
+}
+
+TEST(ColoringButtons, NextPictureIsOneThatCanBeOpenedNow) {
+    TestScreen game(ApplicationSupport::ApplicationSettings{});
+    game.AddPage(1);
+    game.AddPage(2)->futurePicture = true;
+    game.AddPage(3)->MarkAsDaily();
+    const auto finish = [&](int page) {
+        game.Enter(page);
+        game.FinishPicture();
+    };
+    finish(1);
+    EXPECT_FALSE(game.Sees("NextPicture"));
+    finish(3);
+    EXPECT_FALSE(game.Sees("NextPicture")) << "a daily page leads nowhere";
+
+    const auto other = game.AddPage(4, {.type = PageType::Pixel});
+    finish(1);
+    game.Press("NextPicture");
+    game.WaitForPicture();
+    EXPECT_EQ(game.Picture().page, 4);
+
+    other->hasCachedImageData = false;
+    other->resource.BundleName = "remote";
+    finish(1);
+    DeviceFacts::Current().networkReachable = false;
+    game.Press("NextPicture");
+    EXPECT_TRUE(game.InMenu());
+}
+
+TEST(ColoringButtons, PanelSwitchCyclesAndTogglesTheStickerToolWhichLocksTheEyedropper) {
+    TestScreen game(SamplePicture{});
+    std::vector<Handle<Node>> panels;
+    Instantiate([&](Node& root) {
+        const Element screen = PortraitScreen(root, "Stickers", 1);
+        for (int index = 0; index < 3; ++index) {
+            const Element panel = Panel(screen, "Panel").Height(10);
+            panel.Add<Canvas>().SetEnabled(false);
+            panels.push_back(panel);
+        }
+        IconButton(screen, "Switch", Icon::Star).Add<ButtonSwitchCanvasBehaviour>().SwitchableElements = panels;
+    }, Scene::Root());
+    const auto shown = [&] {
+        std::string marks;
+        for (const auto& panel : panels)
+            marks += panel->Require<Canvas>().Enabled() ? 'x' : '-';
+        return marks;
+    };
+    game.Step();
+    EXPECT_EQ(shown(), "--x");
+    game.Press("Switch");
+    EXPECT_EQ(shown(), "x--");
+    EXPECT_FALSE(game.CanPress("Eyedropper"));
+    game.Press("Switch");
+    EXPECT_EQ(shown(), "-x-");
+    EXPECT_TRUE(game.CanPress("Eyedropper"));
+}
+
+TEST(HiddenButtons, PouringColorsEveryRegionOfTheActiveColor) {
+    TestScreen game(SamplePicture{.type = PageType::Numbers});
+    auto& pouring = game.Find<ButtonPouringBehaviour>();
+    int uses = 0;
+    pouring.OnPouringUsed.Add(&game, [&] { ++uses; });
+    pouring.isPouringFeatureAvailable = true;
+    pouring.UsePouring();
+    EXPECT_EQ(uses, 0) << "it has no picture yet";
+
+    pouring.SetImage(IndexedPicture());
+    pouring.UsePouring();
+    EXPECT_THAT(game.Materials(), ElementsAre(1, 0, 0, 1));
+    pouring.UsePouring();
+    game.Step();
+    EXPECT_TRUE(game.Sees("Get 1 more"));
+    game.Press("WatchVideo");
+    EXPECT_EQ(pouring.PouringsAvailable(), 1);
+    EXPECT_EQ(uses, 1);
+}
+
+TEST(HiddenButtons, HintGlidesToTheNextRegionAndVideosBringMore) {
+    const SamplePicture picture{.type = PageType::Numbers};
+    TestScreen game(picture);
+    auto& hint = game.Find<ColoringBook::HintBehaviour>();
+    hint.SetImage(IndexedPicture());
+    hint.Rescaler = game.View().CameraRescaler;
+    game.Paint(0);
+
+    EXPECT_EQ(hint.ShowHint(true, true)->ID(), 3);
+    EXPECT_EQ(hint.HintsAvailable(), 1);
+    hint.ShowHint(false, false);
+    game.Step(10);
+    EXPECT_LT(glm::distance(Vec2(game.Camera().Owner().Position()), picture.CenterOf(3)), 0.01);
+    EXPECT_EQ(hint.HintsAvailable(), 0);
+    game.Paint(3);
+    EXPECT_EQ(hint.ShowHint(false, false), nullptr);
+
+    hint.UseHint();
+    game.Step();
+    game.Press("WatchVideo");
+    EXPECT_EQ(hint.HintsAvailable(), 2);
+
+    auto& offer = game.Find<ColoringBook::HintAdsBehaviour>();
+    offer.Owner().SetActive(true);
+    offer.Hide(false);
+    EXPECT_THAT(offer.TimeToShow(), AllOf(Ge(180), Le(197)));
+    offer.Show();
+    game.Step();
+    game.Press("HintVideo");
+    EXPECT_EQ(hint.HintsAvailable(), 4);
+    EXPECT_FALSE(offer.Visible());
+    EXPECT_THAT(offer.TimeToShow(), AllOf(Ge(240), Le(263)));
+}
+
+} // namespace
+} // namespace UI::ColoringScene
