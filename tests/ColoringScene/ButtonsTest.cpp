@@ -1,10 +1,10 @@
 #include "TestScreen.h"
 
+#include "Coloring/Regions/NumberedRegion.h"
 #include "ColoringScene/Buttons/ButtonPouringBehaviour.h"
 #include "ColoringScene/Buttons/ButtonSwitchCanvasBehaviour.h"
 #include "ColoringScene/Hints/HintAdsBehaviour.h"
 #include "ColoringScene/Hints/HintBehaviour.h"
-#include "Coloring/Regions/NumberedRegion.h"
 #include "Platform/Device/DeviceFacts.h"
 #include "SharedUI/Layout/Widgets.h"
 
@@ -132,15 +132,17 @@ TEST(ColoringButtons, NextPictureIsOneThatCanBeOpenedNow) {
 TEST(ColoringButtons, PanelSwitchCyclesAndTogglesTheStickerToolWhichLocksTheEyedropper) {
     TestScreen game(SamplePicture{});
     std::vector<Handle<Node>> panels;
-    Instantiate([&](Node& root) {
-        const Element screen = PortraitScreen(root, "Stickers", 1);
-        for (int index = 0; index < 3; ++index) {
-            const Element panel = Panel(screen, "Panel").Height(10);
-            panel.Add<Canvas>().SetEnabled(false);
-            panels.push_back(panel);
-        }
-        IconButton(screen, "Switch", Icon::Star).Add<ButtonSwitchCanvasBehaviour>().SwitchableElements = panels;
-    }, Scene::Root());
+    Instantiate(
+        [&](Node& root) {
+            const Element screen = PortraitScreen(root, "Stickers", 1);
+            for (int index = 0; index < 3; ++index) {
+                const Element panel = Panel(screen, "Panel").Height(10);
+                panel.Add<Canvas>().SetEnabled(false);
+                panels.push_back(panel);
+            }
+            IconButton(screen, "Switch", Icon::Star).Add<ButtonSwitchCanvasBehaviour>().SwitchableElements = panels;
+        },
+        Scene::Root());
     const auto shown = [&] {
         std::string marks;
         for (const auto& panel : panels)

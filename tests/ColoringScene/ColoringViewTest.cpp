@@ -1,13 +1,13 @@
 #include "TestScreen.h"
 
-#include "ColoringScene/View/AutoResolver.h"
-#include "App/Seams.h"
 #include "Analytics/CustomEventReporter.h"
 #include "Analytics/Statistic/IStatisticApi.h"
+#include "App/Seams.h"
+#include "ColoringScene/View/AutoResolver.h"
 #include "Core/Game/GameFeature.h"
 #include "Core/LevelSystem/ExperienceService.h"
-#include "Pictures/Palette/PaletteMaterial.h"
 #include "Pictures/Palette/IImagePalette.h"
+#include "Pictures/Palette/PaletteMaterial.h"
 #include "Pictures/Serialization/IImageAsset.h"
 #include "Platform/Graphics/Texture.h"
 
@@ -129,12 +129,14 @@ TEST(ColoringView, PaletteTexturesArriveAndAnUnknownOneIsSkipped) {
 
 TEST(ColoringView, OnlyTheBackButtonLeadsFromAFinishedEpisodeToTheStories) {
     for (const bool byButton : {true, false}) {
-        TestScreen game(ApplicationSupport::ApplicationSettings{.storiesContentUrl = "https://packaged.invalid/s.json"});
+        TestScreen game(
+            ApplicationSupport::ApplicationSettings{.storiesContentUrl = "https://packaged.invalid/s.json"});
         game.AddStory(1, {11, 12});
         game.Enter(11);
         EXPECT_FALSE(game.Sees("Restart"));
         game.FinishPicture();
-        EXPECT_LT(DateTime::Now() - Game::GameFeature::UserProperties().StoriesPageCompletedDateTime(), TimeSpan::FromSeconds(2));
+        EXPECT_LT(DateTime::Now() - Game::GameFeature::UserProperties().StoriesPageCompletedDateTime(),
+                  TimeSpan::FromSeconds(2));
         byButton ? game.Press("Back") : game.PressKey(Key::Escape);
         EXPECT_EQ(GameManager::Instance().LastUsedBookAlias, byButton ? "Stories" : "");
     }

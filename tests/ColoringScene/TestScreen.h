@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Coloring/Regions/IRegion.h"
 #include "ColoringScene/Layout/GameScenes.h"
 #include "ColoringScene/View/ColoringView.h"
-#include "Coloring/Regions/IRegion.h"
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
 #include "Core/Saves/ImageStateManager.h"
@@ -14,8 +14,8 @@
 
 namespace Testing {
 
-using Content::PageType;
 using ColoringBook::Saves::ImageStateManager;
+using Content::PageType;
 using Game::GameManager;
 using Game::SceneService;
 using UI::ColoringScene::ColoringView;
@@ -23,7 +23,8 @@ using UI::ColoringScene::ColoringView;
 /// The two real coloring scenes, on sample pictures and with an empty menu.
 class TestScreen : public TestCore, public Playtest::Player {
 public:
-    explicit TestScreen(ApplicationSupport::ApplicationSettings settings = {}) : TestCore(std::move(settings)), Player(static_cast<HeadlessHost&>(*this)) {
+    explicit TestScreen(ApplicationSupport::ApplicationSettings settings = {})
+        : TestCore(std::move(settings)), Player(static_cast<HeadlessHost&>(*this)) {
         SetScene(SceneService::GAME_SCENE_INDEX, UI::ColoringScene::BuildColoringScene);
         SetScene(SceneService::GUIDED_GAME_SCENE_INDEX, UI::ColoringScene::BuildGuidedColoringScene);
         LoadScene(SceneService::MENU_SCENE_INDEX);

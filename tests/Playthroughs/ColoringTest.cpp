@@ -82,7 +82,8 @@ TEST(ColoringPlaythrough, FinishedPictureIsSavedAndSharedAsAWatermarkedJpeg) {
         ASSERT_EQ(picture.width, 2048);
         // The fruit leaves both lower corners white.
         const auto inkIn = [&](int left) {
-            return std::ranges::count_if(picture.Row(60).subspan(left, 400), [](Color32 pixel) { return pixel.g < 200; });
+            return std::ranges::count_if(picture.Row(60).subspan(left, 400),
+                                         [](Color32 pixel) { return pixel.g < 200; });
         };
         EXPECT_EQ(inkIn(0), 0);
         EXPECT_GT(inkIn(2048 - 400), 0);

@@ -112,7 +112,9 @@ void Player::Paint(int region) {
     auto& camera = view.CameraRescaler->ControllableCamera();
     const Vec2 point = PointInside(target->Collider());
     const auto onScreen = [&] { return camera.Camera().WorldToScreen(point); };
-    const auto reachable = [&] { return camera.Camera().PixelRect().Contains(onScreen()) && !Pointers::HitAt(onScreen()); };
+    const auto reachable = [&] {
+        return camera.Camera().PixelRect().Contains(onScreen()) && !Pointers::HitAt(onScreen());
+    };
     if (!reachable() && camera.DragEnabled) {
         camera.Translate(Vec3(point, 0) - camera.Owner().Position());
         host.Step();

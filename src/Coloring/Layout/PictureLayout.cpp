@@ -18,7 +18,7 @@ namespace {
 constexpr Color INK = Color32::Rgb(0x2b2733);
 /// Numbers stay dark on a drawn region, and turn white on a cell.
 constexpr Color REGION_HIGHLIGHT = Color32::Rgb(0xcfc9de);
-constexpr Color CELL_HIGHLIGHT = Color32::Rgb(0x6f6879);
+constexpr Color CELL_HIGHLIGHT = Color32::Rgb(0x4d4566);
 
 constexpr int SPLASH_LAYER = 6;
 

@@ -23,6 +23,14 @@ using Content::PageType;
 
 namespace {
 
+/// A screen whose cells begin below the notch.
+Element SafeColumn(Node& root, std::string_view name, int sortOrder) {
+    const Element column = Column(PortraitScreen(root, name, sortOrder), "Column").Align(Alignment::Top);
+    const Element notch = Panel(column, "SafeZone").Height(0).Fill(Theme::Paper());
+    notch.Add<ChangeWithSafeZoneBehaviour>(ChangeWithSafeZoneBehaviour::ChangeStrategy::ChangeLayoutElementHeight);
+    return column;
+}
+
 /// Everything between the header and the palette. It takes no hits, so that they reach the picture.
 Element PictureArea(Node& column) {
     const Element area = Panel(column, "PictureArea").Grow().With<ScreenCoordinatesProvider>();
@@ -91,16 +99,17 @@ GameScenePreloaderWidget& BuildPreloader(Node& root) {
 void BuildGameScene(Node& root, PageType kind) {
     auto& view = root.AddChild("View").Add<ColoringView>();
 
-    const Element column = Column(PortraitScreen(root, "ColoringScreen", SortOrder::SCREEN), "Column");
-    Panel(column, "SafeZone").Height(0).Fill(Theme::Paper())
-        .Add<ChangeWithSafeZoneBehaviour>(ChangeWithSafeZoneBehaviour::ChangeStrategy::ChangeLayoutElementHeight);
-    const Element header = Bar(column, "Header").Fill(Theme::Paper());
+    // The progress ring moves after every tap. On a canvas of its own, that does not have the palette rebuilt.
+    const Element header = Bar(SafeColumn(root, "HeaderLayer", SortOrder::SCREEN + 1), "Header").Fill(Theme::Paper());
+    const Element column = SafeColumn(root, "ColoringScreen", SortOrder::SCREEN);
+    Gap(column, Theme::BAR_HEIGHT);
     const Element area = PictureArea(column);
     view.ColorSelectorWidget = BuildPaletteFor(kind, column);
     BannerSpace(column);
 
     view.CameraRescaler = BuildColoringCamera(root, area.Get<ScreenCoordinatesProvider>());
-    ColoringBook::PictureSurroundings surroundings{.camera = view.CameraRescaler->ControllableCamera(), .palette = view.ColorSelectorWidget};
+    ColoringBook::PictureSurroundings surroundings{.camera = view.CameraRescaler->ControllableCamera(),
+                                                   .palette = view.ColorSelectorWidget};
     if (kind == PageType::Match) {
         ExampleWidget& example = BuildExample(area);
         surroundings.example = example;
@@ -112,7 +121,9 @@ void BuildGameScene(Node& root, PageType kind) {
     FillHeader(header, kind, view);
     view.HeaderPanel = header;
     const Element bottom = Bar(area, "Bottom").DockBottom(Theme::BAR_HEIGHT, Theme::GAP / 2).Align(Alignment::Right);
-    view.Zoom = IconButton(bottom, "ZoomOut", Icon::ZoomOutMap).Add<ButtonZoomBehaviour>();
+    // A white button would be lost in the line art.
+    const Element zoom = IconButton(bottom, "ZoomOut", Icon::ZoomOutMap).Fill(Theme::Accent()).Ink(Theme::TextLight());
+    view.Zoom = zoom.Add<ButtonZoomBehaviour>();
     view.BottomPanel = bottom;
 
     BuildCompletionScreen(root, view);
