@@ -3,6 +3,7 @@
 #include "App/Startup/Layout/StartScene.h"
 #include "ColoringScene/Layout/GameScenes.h"
 #include "Core/Game/SceneService.h"
+#include "Editors/Layout/EditorScenes.h"
 #include "SharedUI/Layout/Popups.h"
 #include "SharedUI/Layout/Toasts.h"
 
@@ -31,8 +32,8 @@ std::vector<Platform::SceneDefinition> SceneList() {
         {"Coloring", UI::ColoringScene::BuildColoringScene},
         {"GuidedColoring", UI::ColoringScene::BuildGuidedColoringScene},
 
-        {"NumberedEditor", BuildEmptyScene},
-        {"MatchedEditor", BuildEmptyScene},
+        {"NumberedEditor", Editors::BuildNumberedEditorScene},
+        {"MatchedEditor", Editors::BuildMatchedEditorScene},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/Assets/BundleWriter.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Storage/Files.h"
+#include "Publish/EditorSamples.h"
 #include "Publish/Library.h"
 #include "Sound/Score.h"
 #include "Sound/Speech.h"
@@ -99,6 +100,7 @@ void BuildContent(const Workspace& workspace) {
 
     ConvertFolder(workspace, "site");
     WriteSiteLibrary(catalog, workspace);
+    WriteEditorSamples(workspace);
 }
 
 void BuildBundle(const Path& out, const std::vector<Path>& files) {
