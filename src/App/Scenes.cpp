@@ -14,8 +14,6 @@ namespace {
 constexpr int NUMBERED_EDITOR_SCENE_INDEX = 4;
 constexpr int MATCHED_EDITOR_SCENE_INDEX = 5;
 
-void BuildEmptyScene(Platform::Node&) {}
-
 void BuildMenuScene(Platform::Node& root) {
     UI::BuildMenuPopups(root);
     UI::BuildToasts(root);
