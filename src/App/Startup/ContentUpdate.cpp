@@ -2,10 +2,10 @@
 
 #include "Ads/CrossPromo/CrossPromoCreativeManager.h"
 #include "Ads/CrossPromo/CrossPromoManager.h"
-#include "App/Startup/Documents.h"
 #include "App/Startup/LibraryUpkeep.h"
 #include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
 #include "Core/ApplicationSupport/ContentStatus.h"
+#include "Core/ApplicationSupport/Documents.h"
 #include "Core/ApplicationSupport/ExternalSettingsProvider.h"
 #include "Core/ApplicationSupport/NotificationManager.h"
 #include "Core/Content/Library.h"

@@ -123,11 +123,13 @@ void AbstractImage::SaveState(int region, int material, Color color) {
 void AbstractImage::SaveImageState() {
     if (!imageReadyToColor)
         return;
-    BeforeSave.Raise();
 
     // The preview can be made again and the player's work cannot, so a failed capture must not stop the save.
     std::shared_ptr<Texture> preview;
-    Guarded([&] { preview = PreviewGenerator::Active()->CapturePreview(ImageStateManager::PREVIEW_SIZE); });
+    Guarded([&] {
+        BeforeSave.Raise();
+        preview = PreviewGenerator::Active()->CapturePreview(ImageStateManager::PREVIEW_SIZE);
+    });
     Guarded([&] {
         ImageStateManager::Save(preview);
         currentPage->UpdatePageStatus();

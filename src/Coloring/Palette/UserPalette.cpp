@@ -36,15 +36,23 @@ UserPalette UserPalette::CreateOrLoad() {
     if (!Files::Exists(path))
         return palette;
 
-    try {
-        const auto document = JSON::FromFile<UserPaletteDocument>(path);
-        for (int i = 0; i < std::ssize(document.colors); ++i) {
-            if (i == std::ssize(document.materials))
-                throw DataError("there are more colors than materials");
-            palette.Colors.Add(-(i + 1), {Color32Utils::FromHexString(document.colors[i]), document.materials[i]});
+    const auto readPart = [&path](auto read) {
+        try {
+            read();
+        } catch (const std::exception& error) {
+            Log::Error(Format("{0} is damaged: {1}", path, error.what()));
         }
-    } catch (const std::exception& error) {
-        Log::Error(Format("{0} is damaged: {1}", path, error.what()));
+    };
+    UserPaletteDocument document;
+    readPart([&] { document = JSON::FromFile<UserPaletteDocument>(path); });
+    // The colors after a spoilt one move up. No saved picture minds, since each stores the color itself.
+    for (int i = 0; i < std::ssize(document.colors); ++i) {
+        readPart([&] {
+            if (i >= std::ssize(document.materials))
+                throw DataError("there are more colors than materials");
+            const Entry entry{Color32Utils::FromHexString(document.colors[i]), document.materials[i]};
+            palette.Colors.Add(-(int(palette.Colors.size()) + 1), entry);
+        });
     }
     return palette;
 }

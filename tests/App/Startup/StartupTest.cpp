@@ -1,4 +1,5 @@
 #include "App/Startup/ApplicationLoader.h"
+#include "App/Startup/BuiltinContent.h"
 #include "App/Startup/Layout/StartScene.h"
 #include "Core/ApplicationSupport/ContentStatus.h"
 #include "Core/ApplicationSupport/ExternalSettingsProvider.h"
@@ -7,6 +8,7 @@
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
 #include "Core/Saves/ImageStateManager.h"
+#include "Foundation/Utility/Network/WebAssetLoader.h"
 #include "Platform/Device/NotificationCenter.h"
 #include "Platform/Device/ServicesCore.h"
 #include "Platform/Network/HttpClient.h"
@@ -260,6 +262,34 @@ TEST_F(Startup, SdksStartOnceAfterTheWelcomeAndOnceMoreAfterEachReturn) {
     EXPECT_EQ(startsAfterWelcome(), 1);
     Boot();
     EXPECT_EQ(startsAfterWelcome(), 2);
+}
+
+TEST_F(Startup, FileIsCopiedFromAUrlOnceAndAFailedDownloadLeavesItAlone) {
+    const std::string dest = game.folder / "data/new/copy";
+    const auto afterCopying = [&](const std::string& url, bool forceReload) {
+        const RoutineHandle copy =
+            Utility::Network::WebAssetLoader::Instance()->StartRoutine(CopyFile(url, dest, forceReload));
+        EXPECT_TRUE(game.StepUntil([&] { return copy.IsDone(); }));
+        return Files::Exists(dest) ? Files::ReadText(dest) : "no file";
+    };
+    server.Serve("/served", "served");
+    const std::string packaged = Uri::FromPath(game.WriteFile("packaged", "packaged")).ToString();
+
+    EXPECT_EQ(afterCopying(server.Url("/missing"), false), "no file");
+    EXPECT_EQ(afterCopying(packaged, false), "packaged");
+    EXPECT_EQ(afterCopying(server.Url("/served"), false), "packaged");
+    EXPECT_EQ(afterCopying(server.Url("/served"), true), "served");
+    EXPECT_EQ(afterCopying(server.Url("/missing"), true), "served");
+}
+
+TEST_F(Startup, SilentServerIsWaitedOutOnlyOnce) {
+    for (const char* path : {"/server.json", "/index.json", "/daily.json", "/stories.json", "/notifications.json"})
+        server.Serve(path, {.manner = LoopbackServer::Reply::Manner::Silent});
+    HttpClient::Current().limits = {.stall = 200ms, .wholeWhileImpatient = 20ms};
+    Boot();
+    EXPECT_EQ(game.log.Count("The server stopped answering"), 1);
+    EXPECT_EQ(game.log.Count("The server is too slow"), 4);
+    EXPECT_THAT(Library::Books().BookAll()->PagesIDs(), ElementsAre(1));
 }
 
 TEST_F(Startup, ServerCanSwitchNotificationsOff) {

@@ -104,6 +104,17 @@ TEST_P(EveryKind, KeepsProgressWhenThePreviewCannotBeCaptured) {
     EXPECT_THAT(game.Materials(), ElementsAre(1, 0, 0));
 }
 
+TEST_P(EveryKind, KeepsProgressWhenAListenerFailsBeforeTheSave) {
+    game.Open(page);
+    game.Paint(0, 1);
+    game.Picture().BeforeSave.Add(Unowned([] { throw std::runtime_error("listener"); }));
+    game.Restart();
+    EXPECT_THAT(game.log.TakeExceptions(), SizeIs(1));
+
+    game.Open(page);
+    EXPECT_THAT(game.Materials(), ElementsAre(1, 0, 0));
+}
+
 TEST_P(EveryKind, PreviewShowsNeitherNumbersNorHighlight) {
     game.Open(page);
     game.Select(2);

@@ -66,7 +66,7 @@ TEST(OwnColors, DamagedFileIsLoggedAndKeepsWhatCanBeRead) {
     const std::pair<std::string, std::vector<Color>> cases[] = {
         {"{\"colors\":[", {}},
         {R"({"colors":["#ff0000","#00ff00"],"materials":[-1001]})", {RED}},
-        {R"({"colors":["#ff0000","green"],"materials":[-1001,-1001]})", {RED}},
+        {R"({"colors":["#ff0000","green","#0000ff"],"materials":[-1001,-1001,-1001]})", {RED, BLUE}},
     };
     for (const auto& [text, colors] : cases) {
         SCOPED_TRACE(text);

@@ -1,9 +1,9 @@
 #include "Core/Game/Notifications/NotificationConfigServices.h"
 
 #include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
+#include "Core/ApplicationSupport/Documents.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/Network/WebAssetLoader.h"
-#include "Foundation/Utility/URLManager.h"
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Storage/Json.h"
 
@@ -15,6 +15,16 @@ void LogFetchError(std::string_view error) {
     Platform::Log::Error(Platform::Format("NotificationConfigServices.FetchConfig error: {0}", error));
 }
 
+Platform::Routine FetchThenCall(Platform::Callback<> callback) {
+    using namespace ApplicationSupport;
+    const Document document{.url = ApplicationSettingsProvider::Current().notificationConfigUrl,
+                            .mayBeLocal = true,
+                            .read = NotificationConfigServices::ParseJSONConfig,
+                            .failed = LogFetchError};
+    co_await FetchDocument(document);
+    Platform::Defer(callback);
+}
+
 } // namespace
 
 std::optional<NotificationsConfig>& NotificationConfigServices::Configuration() {
@@ -22,24 +32,14 @@ std::optional<NotificationsConfig>& NotificationConfigServices::Configuration() 
 }
 
 void NotificationConfigServices::FetchConfig(Platform::Callback<> callback) {
-    using namespace Utility::Network;
-    try {
-        WebAssetLoader::Get(ApplicationSupport::ApplicationSettingsProvider::Current().notificationConfigUrl)
-            .AllowLocalFile()
-            .Caching(CachingStrategy::RemoteFirst, URLManager::GetCacheLocationFromUrl)
-            .OnTextReceived(&ParseJSONConfig)
-            .OnError([](const WebResponse& response) { LogFetchError(response.error); })
-            .OnCompleted(callback)
-            .Run();
-    } catch (const std::invalid_argument& unusableUrl) {
-        LogFetchError(unusableUrl.what());
-        Platform::Defer(callback);
-    }
+    // The loader outlives the start scene, which does not wait for this.
+    if (const auto loader = Utility::Network::WebAssetLoader::Instance())
+        loader->StartRoutine(FetchThenCall(std::move(callback)));
 }
 
-void NotificationConfigServices::ParseJSONConfig(const std::string& json) {
+bool NotificationConfigServices::ParseJSONConfig(const std::string& json) {
     Utility::Logs::DebugLog::Log("NotificationConfigServices.FetchConfig");
-    Platform::Guarded([&] { Configuration() = Platform::FromJson<NotificationsConfig>(json); });
+    return Platform::Guarded([&] { Configuration() = Platform::FromJson<NotificationsConfig>(json); });
 }
 
 } // namespace Game::Notifications

@@ -14,8 +14,8 @@ struct NotificationConfigServices {
     static void Init(Platform::Callback<> callback) { FetchConfig(std::move(callback)); }
     /// Calls back in a later frame, whether or not a configuration came.
     static void FetchConfig(Platform::Callback<> callback);
-    /// A document that does not parse is logged and changes nothing.
-    static void ParseJSONConfig(const std::string& json);
+    /// A document that does not parse is logged, changes nothing and gives false.
+    static bool ParseJSONConfig(const std::string& json);
 };
 
 } // namespace Game::Notifications

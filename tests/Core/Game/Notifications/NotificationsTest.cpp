@@ -106,7 +106,7 @@ TEST(Notifications, ImpossibleEntriesAreSkippedAndTheRestScheduled) {
     EXPECT_THAT(game.log.TakeExceptions(), ElementsAre(testing::HasSubstr("abc")));
 }
 
-TEST(Notifications, BadAnswerKeepsThePreviousConfiguration) {
+TEST(Notifications, BadAnswerKeepsThePreviousConfigurationAcrossRestarts) {
     Testing::LoopbackServer server;
     TestCore game({.notificationConfigUrl = server.Url("/n.json")});
     ASSERT_TRUE(FetchConfigAndWait(game));
@@ -116,6 +116,7 @@ TEST(Notifications, BadAnswerKeepsThePreviousConfiguration) {
     ASSERT_TRUE(FetchConfigAndWait(game));
     for (const char* rubbish : {"", "null", "<html>", R"({"notifications": 1})"}) {
         server.Serve("/n.json", rubbish);
+        game.Restart();
         ASSERT_TRUE(FetchConfigAndWait(game));
         EXPECT_EQ(NotificationConfigServices::Configuration().value().Default.Title, "Good") << rubbish;
         EXPECT_EQ(game.log.TakeExceptions().size(), 1u);

@@ -1,4 +1,4 @@
-#include "App/Startup/Documents.h"
+#include "Core/ApplicationSupport/Documents.h"
 
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/Network/WebAssetLoader.h"
@@ -23,6 +23,8 @@ public:
         if (!Uri::Parse(document.url)) {
             const std::string error = Format("\"{0}\" is not an absolute URL", document.url);
             DebugLog::LogErrorFormat(document.errorFormat.empty() ? "{0}" : document.errorFormat, error);
+            if (document.failed)
+                document.failed(error);
             return OnCompleted();
         }
         cacheFile = CacheFileOf(document.url);
@@ -61,6 +63,8 @@ private:
     void OnError(const WebResponse& response) const {
         if (!document.errorFormat.empty())
             DebugLog::LogErrorFormat(document.errorFormat, response.error);
+        if (document.failed)
+            document.failed(response.error);
     }
 
     void OnCompleted() const {

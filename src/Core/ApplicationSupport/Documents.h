@@ -21,6 +21,8 @@ struct Document {
     /// Returns whether the text parsed. One that did not does not stay in the cache: the last good copy is read and
     /// kept instead, and a LocalFirst document is downloaded again at the next update.
     std::function<bool(const std::string& text)> read;
+    /// Optional; is told why the request failed.
+    std::function<void(std::string_view error)> failed;
     /// Optional; runs once, whatever became of the request.
     std::function<void()> completed;
 };
