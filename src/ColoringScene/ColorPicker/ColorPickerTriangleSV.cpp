@@ -34,8 +34,7 @@ Vec2 ColorPickerTriangleSV::HeldOnEdge(Vec2 point) const {
     const auto& contour = Owner().Require<UITriangle>().MeshContour();
     if (contour.empty())
         return point;
-    const auto crossing = Geometry::Planimetry::TryToIntersectRayAndPolygon(contour, center, point - center);
-    return crossing && glm::distance(*crossing, center) < glm::distance(point, center) ? *crossing : point;
+    return Geometry::Planimetry::TryToIntersectRayAndPolygon(contour, center, point).value_or(point);
 }
 
 Vec2 ColorPickerTriangleSV::PositionOf(float saturation, float value) const {

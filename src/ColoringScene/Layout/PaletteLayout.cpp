@@ -79,7 +79,6 @@ ComplexPaletteBuilder& BuildGroupedPalette(Node& column) {
 
 HexPagePaletteBuilder& BuildHexagonPalette(Node& column) {
     const Element tray = PaletteTray(column, "HexagonPalette", TWO_ROWS_HEIGHT);
-    // The pages are made before the snapping, which lies below the palette, starts.
     auto& palette = tray.Add<HexPagePaletteBuilder>();
     const auto pages = ScrollPanel(tray, "Pages", Axis::Horizontal);
     pages.view.wheelStep = 0;
