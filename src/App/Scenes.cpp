@@ -4,8 +4,7 @@
 #include "ColoringScene/Layout/GameScenes.h"
 #include "Core/Game/SceneService.h"
 #include "Editors/Layout/EditorScenes.h"
-#include "SharedUI/Layout/Popups.h"
-#include "SharedUI/Layout/Toasts.h"
+#include "Gallery/Layout/MenuScene.h"
 
 namespace App {
 
@@ -14,22 +13,14 @@ namespace {
 constexpr int NUMBERED_EDITOR_SCENE_INDEX = 4;
 constexpr int MATCHED_EDITOR_SCENE_INDEX = 5;
 
-void BuildMenuScene(Platform::Node& root) {
-    UI::BuildMenuPopups(root);
-    UI::BuildToasts(root);
-}
-
 } // namespace
 
 std::vector<Platform::SceneDefinition> SceneList() {
     return {
         {"Start", BuildStartScene},
-
-        {"Menu", BuildMenuScene},
-
+        {"Menu", UI::MainMenu::BuildMenuScene},
         {"Coloring", UI::ColoringScene::BuildColoringScene},
         {"GuidedColoring", UI::ColoringScene::BuildGuidedColoringScene},
-
         {"NumberedEditor", Editors::BuildNumberedEditorScene},
         {"MatchedEditor", Editors::BuildMatchedEditorScene},
     };

@@ -144,7 +144,9 @@ void Console::Run(std::string_view command, Arguments& arguments, Value& reply) 
 }
 
 void Console::Wait(std::string_view what) {
-    if (what == "picture")
+    if (what == "menu")
+        player.WaitForMenu();
+    else if (what == "picture")
         player.WaitForPicture();
     else
         throw std::invalid_argument(fmt::format("cannot wait for \"{}\"", what));

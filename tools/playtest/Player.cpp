@@ -2,6 +2,8 @@
 
 #include "Core/Content/Library.h"
 #include "Core/Game/GameManager.h"
+#include "Gallery/Menu/MainView.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Toolkit/Inspection.h"
 
 #include <fmt/format.h>
@@ -12,6 +14,15 @@
 namespace Playtest {
 
 using namespace Platform;
+
+void Player::WaitForMenu() {
+    const auto isBuilt = [] {
+        const auto* view = Scene::FindFirst<UI::MainMenu::MainView>();
+        return view && !view->IsPreloaderShown();
+    };
+    if (!host.StepUntil(isBuilt))
+        throw std::runtime_error("the gallery did not appear");
+}
 
 void Player::Open(int pageId) {
     using Game::GameManager;

@@ -22,6 +22,8 @@ class Player {
 public:
     explicit Player(Platform::HeadlessHost& host) : host(host) {}
 
+    /// Steps until the gallery is built.
+    void WaitForMenu();
     /// Selects the page and hands it to the hub, as its tile would.
     void Open(int pageId);
     /// Taps the visible button with that object name or text.

@@ -11,6 +11,7 @@
 #include "Core/Content/Library.h"
 #include "Core/Content/Stickers/StickerWizard.h"
 #include "Core/Game/Notifications/NotificationConfigServices.h"
+#include "Gallery/Carousel/CarouselBannerService.h"
 
 namespace ApplicationSupport {
 
@@ -112,6 +113,17 @@ Routine UpdateCrossPromo() {
     return FetchDocuments(std::move(documents), MAX_ACTIVE_PROMOTIONS);
 }
 
+Routine UpdateCarousel() {
+    using CarouselBanner::CarouselBannerService;
+    if (!ExternalSettingsProvider::CarouselBannerEnable())
+        return {};
+    return FetchDocument({.url = ApplicationSettingsProvider::Current().carouselBannerSettingsUrl,
+                          .mayBeLocal = true,
+                          .errorFormat = "CarouselBannerSettings loader error: {0}",
+                          .read = CarouselBannerService::LoadConfig,
+                          .completed = CarouselBannerService::Init});
+}
+
 void ScheduleNotifications() {
     if (ExternalSettingsProvider::DisableNotifications())
         return;
@@ -153,6 +165,7 @@ Routine UpdateContent(ProgressReport report) {
 
     co_await UpdateCrossPromo();
     report(ProgressCategory::CrossPromo, 1);
+    co_await UpdateCarousel();
     report(ProgressCategory::Banner, 1);
 
     StickerWizard::Instance().Update();
