@@ -12,13 +12,9 @@ using namespace GridBuilder;
 namespace {
 
 constexpr float COVER_MARGIN = 14;
-constexpr float SIGN_MARGIN = 26;
+constexpr float SIGN_MARGIN = 14;
 constexpr float SIGN_SIZE = 76;
 constexpr float TAB_LINE_HEIGHT = 8;
-
-Element Cover(Node& tile) {
-    return Picture(tile, "Cover").Stretch(COVER_MARGIN).Rounded(Theme::CORNER_RADIUS - COVER_MARGIN);
-}
 
 /// An icon on a disc, in a corner of a tile.
 Element Sign(Node& tile, std::string_view name, Icon icon, Alignment corner, Color color = Theme::Accent()) {
@@ -38,7 +34,7 @@ Tile& BuildPageTile(Node& cell) {
     tile.Button = card;
     tile.LoadingSprite =
         Symbol(card, "Loading", Icon::Image, Theme::TOUCH_TARGET).Pin(Alignment::Center).Ink(Theme::Line());
-    tile.PageCover = Cover(card);
+    tile.PageCover = Picture(card, "Cover").Stretch(Theme::GAP); // Not rounded: most pictures have a frame.
     tile.PageCover->SetEnabled(false);
     tile.CompletionSignComponents = {Sign(card, "Completed", Icon::Check, Alignment::TopRight)};
     return tile;
@@ -82,7 +78,7 @@ UICrossPromoItem& BuildOfferTile(Node& cell) {
     auto& tile = card.Add<UICrossPromoItem>();
     tile.Button = card;
     tile.NoPictureText = Caption(card, "NoPicture", "More to play").Stretch(Theme::MARGIN);
-    tile.OfferCover = Cover(card);
+    tile.OfferCover = Picture(card, "Cover").Stretch(COVER_MARGIN).Rounded(Theme::CORNER_RADIUS - COVER_MARGIN);
     tile.Name = CornerBadge(card, "OfferName", Alignment::Bottom).Move(-SIGN_MARGIN, 0).Fill(Theme::AccentDark());
     CornerBadge(card, "AdMark", Alignment::TopLeft, "Ad").Fill(Theme::TextMedium());
     return tile;

@@ -108,6 +108,7 @@ void GalleryHeaderBuilder::OnBookSelectionChanged(const std::shared_ptr<Book>& b
 
 Routine GalleryHeaderBuilder::UpdateSelfScrollerPosition(Vec2 position) {
     co_await Seconds(0.01f);
+    co_await EndOfFrame(); // The tabs have no size before their first layout.
     if (glm::dot(position, position) > 0.01f)
         ScrollRectItem->SetNormalizedPosition(position);
     scrollMagnet->UpdateItems();
