@@ -160,6 +160,7 @@ void MultiGridBuilder::UpdateVisibleInnerScroll(int index, bool visible) {
 void MultiGridBuilder::OnFirstPagePlaced() {
     for (const ContentBookData& entry : contentBookDatas)
         entry.Tiles->Grid().OnAllElementsPlaced.Remove(this, &MultiGridBuilder::OnFirstPagePlaced);
+    scrollRectOuter->ForceSnapEnd(); // Or a player who comes back would see every book before theirs slide past.
     StartRoutine(GridExpandPreLoadingPageDelayed());
     GameManager::Events().OnMainMenuBuildingCompleted.Raise();
 }
