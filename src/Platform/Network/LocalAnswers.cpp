@@ -42,12 +42,16 @@ std::optional<std::filesystem::path> PackagedFile(const Uri& uri) {
     return file && Files::Exists(*file) ? file : std::nullopt;
 }
 
+bool IsRemote(const Uri& uri) {
+    return uri.IsWeb() && !IsPackaged(uri);
+}
+
 bool NeedsServer(const HttpRequest& request) {
-    return request.uri.IsWeb() && !IsPackaged(request.uri) && DeviceFacts::Current().networkReachable != false;
+    return IsRemote(request.uri) && DeviceFacts::Current().networkReachable != false;
 }
 
 HttpResponse AnswerLocally(const HttpRequest& request, std::size_t maxBytes) {
-    if (request.uri.IsWeb() && !IsPackaged(request.uri))
+    if (IsRemote(request.uri))
         return HttpResponse::Failure("The network is unreachable");
     if (request.uri.IsFile() && request.allowLocalFile)
         return AnswerFromFile(request.uri.LocalPath(), request.method, maxBytes);

@@ -59,7 +59,7 @@ Routine WebAssetRequest::Fetch(WebResponse& response) {
 
 Routine WebAssetRequest::FetchBundle(WebResponse& response) {
     // A bundle that is on this machine already needs no second copy.
-    const bool isCached = Platform::NeedsServer(message);
+    const bool isCached = Platform::IsRemote(message.uri);
     const std::string cacheKey = version || crc ? Platform::Format("{0} {1} {2}", URL(), version, crc) : URL();
     if (isCached) {
         // As for every other request, the caller returns before any handler hears of a result.
