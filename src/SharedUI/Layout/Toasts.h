@@ -5,7 +5,7 @@
 
 namespace UI {
 
-/// The card of a toast, at the top of the screen: an empty square for a picture, and a Text.
+/// The card of a toast, below the header of the screen: an empty square for a picture, and a Text.
 struct ToastParts {
     Element card;
     Element emblem;
