@@ -5,7 +5,6 @@
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Device/Launcher.h"
 #include "Platform/Device/MobileAds.h"
-#include "Platform/Runtime/Strings.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 #include "Support/App/TestGame.h"
@@ -91,14 +90,8 @@ TEST(ColoringPlaythrough, FinishedPictureIsSavedAndSharedAsAWatermarkedJpeg) {
 }
 
 TEST(ColoringPlaythrough, OnlyAVideoWatchedToItsEndBringsAFillAndTheMusicAlwaysReturns) {
-    // With one source of videos, it is known which buttons they have.
     const TemporaryFolder folder;
-    std::string settings = Files::ReadText(TestGame::SettingsWithAds());
-    for (const std::string setting : {"kavelSDKEnabled", "crossPromoCreativeConfigUrl"})
-        settings = ReplaceAll(settings, setting, "unused_" + setting);
-    Files::Write(folder / "settings.json", settings);
-
-    TestGame game({.settings = folder / "settings.json"});
+    TestGame game({.settings = TestGame::SettingsWithOneAdSource(folder)});
     PassTheWelcome(game, {"AgeYes", "Consent"});
     EnterPicture(game, STRAWBERRY);
     auto& state = ImageStateManager::State();

@@ -1,6 +1,8 @@
 #include "Support/App/TestGame.h"
 
 #include "App/Launch.h"
+#include "Platform/Runtime/Strings.h"
+#include "Platform/Storage/Files.h"
 
 namespace Testing {
 
@@ -28,6 +30,14 @@ TestGame::TestGame(App::Options options)
 
 std::filesystem::path TestGame::SettingsWithAds() {
     return Application::DefaultShareFolder() / "settings-with-ads.json";
+}
+
+std::filesystem::path TestGame::SettingsWithOneAdSource(const TemporaryFolder& folder) {
+    std::string settings = Files::ReadText(SettingsWithAds());
+    for (const std::string setting : {"kavelSDKEnabled", "crossPromoCreativeConfigUrl"})
+        settings = ReplaceAll(settings, setting, "unused_" + setting);
+    Files::Write(folder / "settings.json", settings);
+    return folder / "settings.json";
 }
 
 void TestGame::Restart(const std::function<void()>& meanwhile) {

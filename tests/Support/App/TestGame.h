@@ -15,6 +15,8 @@ public:
 
     /// The settings that switch on ads, consent, cross-promotion and attribution.
     static std::filesystem::path SettingsWithAds();
+    /// Writes a copy of those in which no ad is drawn by lot, so that it is known which buttons a video has.
+    static std::filesystem::path SettingsWithOneAdSource(const TemporaryFolder& folder);
 
     /// Quits, and starts again on the same files. `meanwhile` runs while the game is closed.
     void Restart(const std::function<void()>& meanwhile = {});

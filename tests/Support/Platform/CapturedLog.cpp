@@ -19,7 +19,7 @@ CapturedLog::~CapturedLog() {
     Log::SetSink(previous);
     EXPECT_THAT(Lines(LogLevel::Exception), testing::IsEmpty()) << "Exceptions were logged";
     constexpr std::size_t LINES_SHOWN = 40;
-    if (testing::Test::HasFailure())
+    if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0)
         for (std::size_t i = entries.size() - std::min(entries.size(), LINES_SHOWN); i < entries.size(); ++i)
             Log::Write(entries[i].level, entries[i].text);
 }
