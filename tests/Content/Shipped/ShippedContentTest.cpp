@@ -170,13 +170,14 @@ void Finish(const Content::Page& page, AbstractImage& picture) {
     }
 }
 
-// No test, but the maker of docs/pictures.jpg: docs/CONTENT.md gives the command.
-TEST_F(ShippedContent, DISABLED_DrawContactSheet) {
+// It leaves what it has drawn beside the test's program, which is where docs/pictures.jpg comes from.
+TEST_F(ShippedContent, EveryPictureIsGrayWhenBlankAndColoredWhenFinished) {
     constexpr int COLUMNS = 8, CELL = 250, MARGIN = 5;
     const auto pages = Library::Pages().All();
     const int rows = (2 * int(pages.size()) + COLUMNS - 1) / COLUMNS;
     Bitmap sheet(COLUMNS * CELL, rows * CELL, Color::White());
     int cell = 0;
+    // Returns the part of the capture that is not gray.
     const auto capture = [&] {
         constexpr int SIZE = CELL - 2 * MARGIN;
         const auto texture = PreviewGenerator::Active()->CapturePreview(2 * SIZE);
@@ -187,14 +188,19 @@ TEST_F(ShippedContent, DISABLED_DrawContactSheet) {
             }
         }
         ++cell;
+        const std::vector<Color32>& pixels = texture->Pixels().pixels;
+        const auto isColored = [](Color32 pixel) {
+            return std::abs(pixel.r - pixel.g) + std::abs(pixel.g - pixel.b) > 24;
+        };
+        return double(std::ranges::count_if(pixels, isColored)) / double(pixels.size());
     };
     for (const auto& page : pages) {
         AbstractImage& picture = Show(*page);
-        capture();
+        EXPECT_LT(capture(), 0.01) << page->alias;
         Finish(*page, picture);
-        capture();
+        EXPECT_GT(capture(), 0.25) << page->alias;
     }
-    Files::Write(SOURCE_FOLDER "/docs/pictures.jpg", EncodeJpeg(sheet, 70));
+    Files::Write(Application::DefaultShareFolder().parent_path() / "bin/pictures.jpg", EncodeJpeg(sheet, 70));
 }
 
 } // namespace
