@@ -24,7 +24,9 @@ void ErasePage(const Page& page) {
     Library::Textures().Remove(page.id * 10 + 1);
     Library::Pages().Remove(page.id);
 
-    if (ImageStateManager::HasPreview(page)) {
+    // Saves are named after the alias, so they may be those of a page that stays.
+    const bool savesAreShared = Library::Pages().Any([&](const Page& other) { return other.alias == page.alias; });
+    if (!savesAreShared && ImageStateManager::HasPreview(page)) {
         ImageStateManager::RemovePreview(page);
         Platform::Guarded([&] { Platform::Files::Delete(ImageStateManager::GetSaveGamePath(page)); });
     }

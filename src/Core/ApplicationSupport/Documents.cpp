@@ -40,7 +40,7 @@ public:
     void RepairCache() const {
         if (!rejected || !cacheFile)
             return;
-        if (document.caching == CachingStrategy::LocalFirst)
+        if (document.caching == CachingStrategy::LocalFirst && Files::Exists(*cacheFile))
             Files::Delete(*cacheFile);
         else if (lastGoodCopy)
             Files::Write(*cacheFile, *lastGoodCopy);

@@ -14,11 +14,17 @@ Library::Library() {
 }
 
 void Library::Load() {
-    content.Pages.FromFile(URLManager::LocalPageRepository());
-    content.Books.FromFile(URLManager::LocalBookRepository());
+    // If the first start could not make the player's copy, the next save would drop the built-in content for good.
+    const auto load = [](auto& repository, const std::string& local, const std::string& builtIn) {
+        repository.FromFile(local);
+        if (repository.Storage().empty())
+            repository.FromFile(builtIn);
+    };
+    load(content.Pages, URLManager::LocalPageRepository(), URLManager::StreamingPageRepository());
+    load(content.Books, URLManager::LocalBookRepository(), URLManager::StreamingBookRepository());
+    load(content.Textures, URLManager::LocalTextureRepository(), URLManager::StreamingTextureRepository());
     content.Sprites.FromFile(URLManager::LocalSpriteRepository());
     content.Stickers.FromFile(URLManager::LocalStickerRepository());
-    content.Textures.FromFile(URLManager::LocalTextureRepository());
     content.Stories.FromFile(URLManager::LocalStoriesRepository());
     if (const std::string daily = URLManager::LocalDailyConfig(); Platform::Files::Exists(daily))
         Guarded([&] { content.UpdateDailyImagesFromJSON(Platform::Files::ReadText(daily)); });
