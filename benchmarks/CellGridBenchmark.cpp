@@ -2,12 +2,11 @@
 #include "Platform/Graphics/Display.h"
 #include "Platform/Graphics/MeshFilter.h"
 #include "Platform/Graphics/TextMesh.h"
-#include "Platform/Physics/Physics.h"
+#include "Platform/Physics/PolygonCollider.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/TestEngine.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cmath>
 
@@ -21,16 +20,9 @@ public:
         for (int i = 0; i < 24; ++i)
             palette.push_back(Material::Create("Unlit/SolidColor", Color::FromHsv(float(i) / 24, 0.4f, 1)));
         camera.Owner().SetPosition(Vec2(float(side) / 2));
-        Display::Draw(); // The driver's start is not the cells' cost.
-
-        const std::size_t before = HeapBytes();
         for (int i = 0; i < side * side; ++i)
             AddCell(i);
         engine.Step();
-        benchmark::DoNotOptimize(Physics::OverlapPoint({0, 0})); // The first query files the colliders.
-        sceneBytesPerCell = double(HeapBytes() - before) / double(cellCount);
-        ShowCellsAcross(side);
-        bytesPerCell = double(HeapBytes() - before) / double(cellCount);
     }
 
     static void DrawFrame() {
@@ -43,48 +35,19 @@ public:
         DrawFrame();
     }
 
-    /// Replaces the cells by one mesh of the same triangles: the least that drawing them can cost.
-    void Flatten() {
-        Mesh whole;
-        for (int i = 0; i < side * side; ++i) {
-            AddSquare(whole, OutlineOf(i));
-            cells[i]->Owner().SetActive(false);
-        }
-        Node& node = Scene::Root().AddChild("Flat");
-        node.Add<MeshFilter>().SetMesh(whole);
-        node.Add<MeshRenderer>().SetMaterial(palette.front());
-    }
-
     Testing::TestEngine engine;
     Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
     int side;
-    double sceneBytesPerCell = 0;
-    double bytesPerCell = 0; ///< With all cells drawn, so with the buffers of a software driver.
     std::vector<std::shared_ptr<Material>> palette;
     std::vector<MeshRenderer*> cells;
 
 private:
-    static std::size_t HeapBytes() {
-        const auto heap = mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    }
-
-    static void AddSquare(Mesh& mesh, const std::vector<Vec2>& outline) {
-        for (const int corner : {0, 1, 2, 0, 2, 3})
-            mesh.triangles.push_back(int(mesh.vertices.size()) + corner);
+    void AddCell(int index) {
+        const Vec2 low(index % side, index / side), high = low + 1.0f;
+        const std::vector<Vec2> outline{low, {high.x, low.y}, high, {low.x, high.y}};
+        Mesh mesh{.triangles = {0, 1, 2, 0, 2, 3}};
         for (const Vec2& corner : outline)
             mesh.vertices.emplace_back(corner, 0);
-    }
-
-    [[nodiscard]] std::vector<Vec2> OutlineOf(int index) const {
-        const Vec2 low(index % side, index / side), high = low + 1.0f;
-        return {low, {high.x, low.y}, high, {low.x, high.y}};
-    }
-
-    void AddCell(int index) {
-        const std::vector<Vec2> outline = OutlineOf(index);
-        Mesh mesh;
-        AddSquare(mesh, outline);
         const std::size_t number = index % palette.size();
 
         Node& node = Scene::Root().AddChild("Cell");
@@ -101,7 +64,8 @@ private:
     }
 };
 
-void Pan(benchmark::State& state, CellGrid& grid) {
+void PanCells(benchmark::State& state) {
+    CellGrid grid(state.range(0));
     grid.ShowCellsAcross(state.range(1));
     const Vec2 middle = grid.camera.Owner().Position();
     float angle = 0;
@@ -111,19 +75,6 @@ void Pan(benchmark::State& state, CellGrid& grid) {
         CellGrid::DrawFrame();
     }
     state.counters["drawCalls"] = Display::DrawCalls();
-}
-
-void PanCells(benchmark::State& state) {
-    CellGrid grid(state.range(0));
-    Pan(state, grid);
-    state.counters["sceneBytesPerCell"] = grid.sceneBytesPerCell;
-    state.counters["bytesPerCell"] = grid.bytesPerCell;
-}
-
-void PanOneFlatMesh(benchmark::State& state) {
-    CellGrid grid(state.range(0));
-    grid.Flatten();
-    Pan(state, grid);
 }
 
 /// With the frame that shows it, at a zoom where the same number of cells is in view.
@@ -140,24 +91,13 @@ void RecolorCell(benchmark::State& state) {
     }
 }
 
-void QueryPoint(benchmark::State& state) {
-    const CellGrid grid(state.range(0));
-    int step = 0;
-    for ([[maybe_unused]] auto query : state) {
-        step = (step + 7) % 400;
-        benchmark::DoNotOptimize(Physics::OverlapPoint(Vec2(step % 20, step / 20) + 0.5f));
-    }
-}
-
 void PanCases(benchmark::internal::Benchmark* cases) {
     cases->ArgNames({"cells", "across"})->Args({10'000, 100})->Args({10'000, 18})->Args({40'000, 200});
     cases->Args({40'000, 18})->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(PanCells)->Apply(PanCases);
-BENCHMARK(PanOneFlatMesh)->Apply(PanCases);
 BENCHMARK(RecolorCell)->Arg(400)->Arg(40'000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(QueryPoint)->Arg(400)->Arg(40'000);
 
 } // namespace
 } // namespace Platform

@@ -1,9 +1,9 @@
+#include "Meters.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/TestEngine.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cmath>
 #include <random>
@@ -19,14 +19,14 @@ void PointQueryAmongCells(benchmark::State& state) {
     for (int i = 0; i < side * side; ++i)
         picture.AddChild("Cell");
 
-    const std::size_t bytesBefore = mallinfo2().uordblks;
+    const double bytesBefore = Benchmarks::HeapInUse();
     for (int i = 0; i < side * side; ++i) {
         const Vec2 corner(i % side, i / side);
         picture.Child(i).Add<PolygonCollider>().SetPaths(
             {{corner, corner + Vec2(0, 1), corner + 1.0f, corner + Vec2(1, 0)}});
     }
     Physics::OverlapPoint({});
-    state.counters["bytes_per_collider"] = double(mallinfo2().uordblks - bytesBefore) / (side * side);
+    state.counters["bytes_per_collider"] = (Benchmarks::HeapInUse() - bytesBefore) / (side * side);
 
     std::minstd_rand random;
     std::uniform_real_distribution<float> coordinate(0, float(side));

@@ -1,24 +1,24 @@
-// Pixel pictures of 400, 10,000 and 40,000 cells. A tap should cost the same in all three, and the rest should grow no
-// faster than the picture.
+// The coloring engine alone, on pixel pictures of 400, 10,000 and 40,000 cells. A tap should cost the same in all
+// three, and the rest should grow no faster than the picture.
 
 #include "Coloring/Images/PixelImage.h"
 #include "Coloring/Velmora/ScreenControl/ControllableCamera.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
+#include "Meters.h"
 #include "Platform/Physics/PolygonCollider.h"
 #include "Support/Coloring/TestEasel.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <malloc.h>
 
 namespace {
 
+using Benchmarks::HeapInUse;
 using Testing::TestEasel;
 
 /// A square picture of one color, with as many cells as the benchmark's argument says.
 struct PixelSession : TestEasel {
-    explicit PixelSession(const benchmark::State& state, bool draw = false)
-        : TestEasel({.draw = draw}), cells(int(state.range(0))) {
+    explicit PixelSession(const benchmark::State& state) : cells(int(state.range(0))) {
         Utility::Logs::DebugLog::SetEnable(false);
         const int side = int(std::lround(std::sqrt(cells)));
         page = Add(Content::PageType::Pixel, Pixels(std::vector(side, std::string(side, '1'))));
@@ -37,14 +37,9 @@ struct PixelSession : TestEasel {
     int page = 0;
 };
 
-double HeapInUse() {
-    const auto heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd);
-}
-
-/// From the press to the frame after the release; with `draw`, those frames are drawn too.
-void PixelTap(benchmark::State& state, bool draw) {
-    PixelSession game(state, draw);
+/// From the press to the frame after the release, undrawn.
+void PixelTap(benchmark::State& state) {
+    PixelSession game(state);
     game.Open(game.page);
     game.Select(1);
     game.LookAt(game.cells / 2);
@@ -106,8 +101,7 @@ void PictureSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(400)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(PixelTap, logic, false)->Apply(PictureSizes)->Unit(benchmark::kMicrosecond)->Iterations(190);
-BENCHMARK_CAPTURE(PixelTap, drawn, true)->Apply(PictureSizes)->Iterations(30);
+BENCHMARK(PixelTap)->Apply(PictureSizes)->Unit(benchmark::kMicrosecond)->Iterations(190);
 BENCHMARK(PixelOpen)->Apply(PictureSizes)->Iterations(3);
 BENCHMARK(PixelMemory)->Apply(PictureSizes)->Iterations(1);
 BENCHMARK(PixelFill)->Apply(PictureSizes)->Iterations(1);
