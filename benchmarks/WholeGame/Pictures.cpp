@@ -65,7 +65,7 @@ Times OpenAndLeave(MeasuredGame& game, int page) {
 double HeapWithOpen(MeasuredGame& game, const LargePicture& picture, int page) {
     game.StartColoring(page);
     const double whole = HeapInUse();
-    game.ShowColumns(picture, 16);
+    game.ShowColumns(picture, std::min(picture.columns, 16));
     const double close = HeapInUse();
     game.Leave();
     return std::max(whole, close);

@@ -50,7 +50,7 @@ private:
         constexpr int LARGEST_PIXEL_PAGE = 124;
         Game::GameManager::Instance().SelectedPageId = LARGEST_PIXEL_PAGE;
         Game::GameManager::OnPageSelected(Content::Library::Pages().Get(LARGEST_PIXEL_PAGE));
-        while (!CanPress("C1"))
+        while (!CanPress("Color_"))
             co_await EndOfFrame();
         co_await Seconds(3);
 

@@ -41,7 +41,9 @@ Routine AbstractImage::LoadAsset(std::shared_ptr<IImageAsset> data) {
         co_return;
     const UI::FrameRateEnumerator<std::shared_ptr<IRegionAsset>> slices(
         LOADING_FRAME_RATE, [this](const auto& record) { AddRegion(*record); });
-    Routine creation = slices.Enumerate(data->GetRegions());
+    auto records = data->GetRegions();
+    regions.reserve(records.size());
+    Routine creation = slices.Enumerate(std::move(records));
     co_await std::move(creation);
     OnImageDataLoaded(true);
 }

@@ -59,6 +59,7 @@ void SavedImageStateSimple::SetParentPage(std::shared_ptr<Content::Page> page) {
 }
 
 void SavedImageStateSimple::Resize(std::size_t regionCount) {
+    regions.reserve(regionCount);
     while (regions.size() < regionCount)
         regions.push_back({.r = std::uint32_t(regions.size())});
     regions.resize(regionCount);
