@@ -40,14 +40,21 @@ void DesktopHost::Run() {
     using Steady = std::chrono::steady_clock;
     constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::FRAMES_PER_SECOND;
     constexpr int PAUSED_WAIT_MILLISECONDS = 250;
+    // While nothing moves, fewer frames are enough for timers and transfers. Input ends the wait at once.
+    constexpr int QUIET_FRAMES_BEFORE_RESTING = Time::FRAMES_PER_SECOND;
+    constexpr int RESTING_WAIT_MILLISECONDS = 50;
 
     for (auto next = Steady::now(); !Application::Current().quitRequested && !QuitSignals::Received();) {
+        if (engine.Paused())
+            SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MILLISECONDS);
+        else if (quietFrames >= QUIET_FRAMES_BEFORE_RESTING)
+            SDL_WaitEventTimeout(nullptr, RESTING_WAIT_MILLISECONDS);
+        else
+            ++quietFrames;
         std::this_thread::sleep_until(next);
         // A late frame is made up for by one early one at most.
         next = std::max(next + FRAME, Steady::now());
 
-        if (engine.Paused())
-            SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MILLISECONDS);
         for (SDL_Event event; SDL_PollEvent(&event);)
             OnEvent(event);
         Screen::Current().size = window->PixelSize();
@@ -56,6 +63,7 @@ void DesktopHost::Run() {
 }
 
 void DesktopHost::OnEvent(const SDL_Event& event) {
+    quietFrames = 0;
     QueueInput(event, *window, Global<InputQueue>());
     if (event.type == SDL_QUIT)
         Application::Current().quitRequested = true;
@@ -76,8 +84,10 @@ void DesktopHost::OnEvent(const SDL_Event& event) {
 
 void DesktopHost::Present() {
     const bool changed = Display::FrameChanged();
-    if (changed)
+    if (changed) {
+        quietFrames = 0;
         Display::Draw();
+    }
     if (std::exchange(exposed, false) || changed) {
         Display::CopyToWindow(window->PixelSize());
         window->Swap();

@@ -28,6 +28,7 @@ private:
     std::shared_ptr<Window> window;
     Engine engine;
     bool exposed = true;
+    int quietFrames = 0; ///< Since the last input or drawing.
 };
 
 } // namespace Platform

@@ -119,6 +119,8 @@ Bytes ReadBytes(const Path& file) {
         ThrowLastError("read", file);
 
     Bytes content;
+    if (struct stat status; ::fstat(input.Number(), &status) == 0 && S_ISREG(status.st_mode))
+        content.reserve(status.st_size);
     std::array<std::uint8_t, 1 << 16> block;
     while (const ssize_t count = ::read(input.Number(), block.data(), block.size())) {
         if (count > 0)

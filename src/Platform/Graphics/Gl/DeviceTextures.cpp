@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Platform {
@@ -29,9 +30,38 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
-void UploadPixels(const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+/// The next mipmap level: each pixel is the mean of the two by two that lie nearest to its middle.
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+    const auto pairsAlong = [](int length, int halfLength) {
+        std::vector<std::pair<int, int>> pairs;
+        for (std::int64_t i = 0; i < halfLength; ++i) {
+            const int first = int(((2 * i + 1) * length - halfLength) / (2 * halfLength));
+            pairs.emplace_back(first, std::min(first + 1, length - 1));
+        }
+        return pairs;
+    };
+    const auto columns = pairsAlong(bitmap.width, half.width);
+    auto pixel = half.pixels.begin();
+    for (const auto& [lower, upper] : pairsAlong(bitmap.height, half.height)) {
+        const std::span<const Color32> below = bitmap.Row(lower), above = bitmap.Row(upper);
+        for (const auto& [left, right] : columns) {
+            const Color32 a = below[left], b = below[right], c = above[left], d = above[right];
+            const auto mean = [&](auto channel) {
+                return std::uint8_t((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            *pixel++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+/// The mipmaps are made here, because a software driver first compiles a program for that, and then is slower at it.
+void UploadPixels(const Bitmap& bitmap, bool withMipmaps, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
+    if (withMipmaps && bitmap.pixels.size() > 1)
+        UploadPixels(Halved(bitmap), true, level + 1);
 }
 
 GlObject Upload(const Texture& texture) {
@@ -39,11 +69,9 @@ GlObject Upload(const Texture& texture) {
     GlObject object = BindNewTexture(smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST, smooth ? GL_LINEAR : GL_NEAREST,
                                      texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (texture.Pixels().IsOpaque())
-        UploadPixels(texture.Pixels());
+        UploadPixels(texture.Pixels(), smooth);
     else
-        UploadPixels(Premultiplied(texture.Pixels()));
-    if (smooth)
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadPixels(Premultiplied(texture.Pixels()), smooth);
     return object;
 }
 
