@@ -36,7 +36,7 @@ void SkipLogo(const std::string& /*scene*/) {
 class Watcher : public Component {
 public:
     Routine Watch(bool stillPicture) {
-        while (!CanPress("Page"))
+        while (!CanPress("Page_"))
             co_await EndOfFrame();
         if (stillPicture)
             co_await WatchStillPicture();
