@@ -7,7 +7,8 @@
 
 namespace Benchmarks {
 
-/// In milliseconds. A busy machine stretches the wall time most, so budgets are held against CPU time where they can be.
+/// In milliseconds. A busy machine stretches the wall time most, so budgets are held against CPU time where they can
+/// be.
 struct Times {
     static Times Now() {
         return {Read(CLOCK_MONOTONIC), Read(CLOCK_PROCESS_CPUTIME_ID), Read(CLOCK_THREAD_CPUTIME_ID)};

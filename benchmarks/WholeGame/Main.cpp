@@ -27,8 +27,9 @@ constexpr std::array<Measurement, 7> MEASUREMENTS{{
     {"memory", MeasureMemory},
 }};
 
-constexpr const char* USAGE = "Usage: whole-game-benchmark [pan|tap|open|scroll|start|still|memory]...\n"
-                              "Measures those, or all, and fails if a budget is missed. start and still need a display.\n";
+constexpr const char* USAGE =
+    "Usage: whole-game-benchmark [pan|tap|open|scroll|start|still|memory]...\n"
+    "Measures those, or all, and fails if a budget is missed. start and still need a display.\n";
 
 } // namespace
 

@@ -54,7 +54,7 @@ void MeasuredGame::GrowLibraryTo(int pageCount) {
     const auto models = Library::Pages().FindAll([](const Content::Page& page) {
         return page.GetResolver() == Content::Resource::BundlePathResolver::AsBuiltinContent;
     });
-    for (int count = int(Library::Pages().Storage().size()); count < pageCount; ++count) {
+    for (int count = int(Library::Books().BookAll()->PagesIDs().size()); count < pageCount; ++count) {
         const Content::Page& model = *models[count % models.size()];
         const auto page = std::make_shared<Content::Page>(model);
         page->id = nextPageId++;

@@ -21,7 +21,8 @@ public:
 
     /// Returns the id of the new page.
     int AddPage(const LargePicture& picture);
-    /// Fills the library up with pages whose previews, each in a bundle of its own, have never been loaded. Restarts.
+    /// Fills the book "All" up with pages whose previews, each in a bundle of its own, have never been loaded.
+    /// Restarts.
     void GrowLibraryTo(int pageCount);
 
     /// Returns when all has come to rest, with the first color chosen.

@@ -120,12 +120,15 @@ void MeasureOpening(Table& table) {
     }
     table.Row("opening 40,000 cells against 10,000", large.Median() / small.Median(), 5, "x",
               fmt::format("{:.0f} / {:.0f} ms CPU", large.Median(), small.Median()));
-    table.Row("opening 10,000 cells", small.Median(), 300, " ms", fmt::format("CPU; {:.0f} ms wall", smallWall.Median()));
+    table.Row("opening 10,000 cells", small.Median(), 300, " ms",
+              fmt::format("CPU; {:.0f} ms wall", smallWall.Median()));
 }
 
 void MeasureMemory(Table& table) {
-    table.Row("memory for each of 10,000 cells", BytesPerCell(10'000), 2048, " bytes", "heap, with the driver's buffers");
-    table.Row("memory for each of 40,000 cells", BytesPerCell(40'000), 2048, " bytes", "heap, with the driver's buffers");
+    table.Row("memory for each of 10,000 cells", BytesPerCell(10'000), 2048, " bytes",
+              "heap, with the driver's buffers");
+    table.Row("memory for each of 40,000 cells", BytesPerCell(40'000), 2048, " bytes",
+              "heap, with the driver's buffers");
     table.Row("growth over 100 openings and leavings", HeapGrowth() / (1 << 20), 5, " MiB", "heap");
 }
 

@@ -109,6 +109,7 @@ Tree ToTree(const Value& value, Tree::input_format_t format) {
         return isText ? Tree(*bytes) : Tree::binary(*bytes);
     if (const auto* list = value.As<Value::List>()) {
         Tree tree = Tree::array();
+        tree.get_ref<Tree::array_t&>().reserve(list->size());
         for (const Value& entry : *list)
             tree.push_back(ToTree(entry, format));
         return tree;

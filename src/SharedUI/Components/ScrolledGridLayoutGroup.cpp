@@ -89,10 +89,17 @@ void ScrolledGridLayoutGroup::MapVisibleItems() {
     const auto firstItemOf = [&](float line) {
         return TruncateToInt(Clamp(double(MinColumns()) * line, 0, virtualChildrenCount));
     };
-    const int first = firstItemOf(std::floor((top - page * additionalPreLoadingPage) / row));
-    const int end = firstItemOf(std::ceil((top + page * (additionalPreLoadingPage + 1)) / row));
+    int first = firstItemOf(std::floor((top - page * additionalPreLoadingPage) / row));
+    int end = firstItemOf(std::ceil((top + page * (additionalPreLoadingPage + 1)) / row));
 
     const int cellCount = int(Cells().size());
+    if (end - first > cellCount) {
+        // The viewport has grown since the cells were counted. Two items would take turns in one cell, and load their
+        // pictures again in every frame, so those farthest from the view go without.
+        const int firstSeen = firstItemOf(std::floor(top / row)), endSeen = firstItemOf(std::ceil((top + page) / row));
+        first = std::clamp((firstSeen + endSeen - cellCount) / 2, first, end - cellCount);
+        end = first + cellCount;
+    }
     cellStates.resize(cellCount);
     for (int item = first; item < end; ++item) {
         cellStates.at(item % cellCount).shownItem = item;

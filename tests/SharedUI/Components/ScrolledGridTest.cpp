@@ -66,6 +66,22 @@ TEST_F(RecyclingGrid, AsksForCellsForThePreloadedPagesAndKeepsThemAllPlaced) {
     EXPECT_EQ(grid->VirtualChildrenCount(), 36);
 }
 
+TEST_F(RecyclingGrid, NoCellTakesTurnsBetweenTwoItemsAfterTheViewportHasGrown) {
+    Build(1'000, 1);
+    engine.Step(4);
+    engine.Resize({600, 900});
+    engine.Step(4);
+    ASSERT_EQ(grid->Owner().ChildCount(), 36);
+    view->SetNormalizedPosition(Axis::Vertical, grid->GetScrollPosition(300));
+    engine.Step();
+
+    std::map<int, int> before = shown;
+    grid->OnChangeVisibleItem.Add(Unowned([&](int cell, int item) { EXPECT_EQ(item, before[cell]); }));
+    grid->UpdateVisibility();
+    for (int item = 300; item < 315; ++item)
+        EXPECT_THAT(shown, testing::Contains(testing::Pair(testing::_, item)));
+}
+
 TEST_F(RecyclingGrid, ScrollPositionIsFiniteWhenThereIsNothingToScroll) {
     Build(9);
     grid->SetPadding({.top = 100});
