@@ -4,6 +4,7 @@
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/Network/WebAssetLoader.h"
 #include "Foundation/Utility/URLManager.h"
+#include "Platform/Graphics/Texture.h"
 #include "Platform/Scene/Scene.h"
 
 namespace UI::MainMenu {
@@ -15,10 +16,11 @@ using Utility::Logs::DebugLog;
 namespace {
 
 /// The tile owns the texture, so one that comes too late is simply dropped.
-void LoadBannerImage(Handle<CarouselElementSimpleImage> tile, const std::string& url) {
+void LoadBannerImage(Handle<CarouselElementSimpleImage> tile, const std::string& url, int builderId) {
     using namespace Utility::Network;
     constexpr std::string_view ERROR_FORMAT = "CarouselBuilder texture loader error: {0}";
-    const auto onArrived = [tile](const std::shared_ptr<Texture>& texture) {
+    const auto onArrived = [tile, name = Format("CarouselBanner-{0} {1}", builderId, url)](const auto& texture) {
+        texture->SetName(name);
         if (tile)
             tile->SetTexture(texture);
         else
@@ -62,7 +64,7 @@ void CarouselBuilder::AddImageTile(const BannerBuilderData& banner) {
     tile.OnClicked.Add(this, &CarouselBuilder::OnClickedBannerHandler);
     tile.SetTexture(nullptr);
     if (!banner.Url.empty())
-        LoadBannerImage(tile, banner.Url);
+        LoadBannerImage(tile, banner.Url, InstanceId());
 }
 
 void CarouselBuilder::OnClickedBannerHandler(const BannerBuilderData& data) {

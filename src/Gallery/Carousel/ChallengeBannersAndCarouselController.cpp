@@ -29,9 +29,13 @@ void ChallengeBannersAndCarouselController::OnPeriodFinished(bool isGivenRewards
     if (!WeeklyChallengesSystem::Instance()->UpcomingChallengeData())
         weeklyBanner->Owner().SetActive(false);
     UpdateCarousel();
-    // A reward that is found due at the content check comes before the gallery, which is then built with it.
-    if (!isGivenRewards || !gridBuilder->GetInnerScroll(0))
-        return;
+    if (isGivenRewards)
+        StartRoutine(ShowReward());
+}
+
+Platform::Routine ChallengeBannersAndCarouselController::ShowReward() {
+    // A reward that is found due at the content check comes after the tabs are made, but before the gallery is.
+    co_await Platform::Until([this] { return bool(gridBuilder->GetInnerScroll(0)); });
     headerBuilder->ReFill();
     if (const auto& rewards = Content::Library::Books().Challenges())
         gridBuilder->RebuildOrAddBook(rewards);

@@ -19,6 +19,7 @@ private:
     void OnCreate() override;
     void OnPeriodStarted();
     void OnPeriodFinished(bool isGivenRewards, std::uint32_t pageId);
+    Platform::Routine ShowReward();
     void UpdateCarousel();
 };
 

@@ -1,6 +1,7 @@
 #include "Gallery/Grid/TileGrid.h"
 
 #include "Core/Game/GameManager.h"
+#include "Platform/Scene/Scene.h"
 
 #include <algorithm>
 
@@ -20,6 +21,11 @@ void TileGrid::OnDestroy() {
 
 void TileGrid::SetGridElements(std::vector<MainMenuGridElement> elements) {
     gridElements = std::move(elements);
+    // The grid is never shorter than its cells, so a shorter list must not leave any over.
+    for (; gridPages.size() > gridElements.size(); gridPages.pop_back()) {
+        gridPages.back()->Release();
+        DestroyImmediately(gridPages.back()->Owner());
+    }
     Grid().SetVirtualChildrenCount(int(gridElements.size()));
     Grid().RebuildAllElements();
 }
@@ -43,12 +49,10 @@ Routine TileGrid::ScrollDelayed(float position) {
 }
 
 void TileGrid::OnChangeVisibleItemHandler(int cellIndex, int virtualIndex) {
+    // Until its next layout, the grid may speak of places that a new list does not have.
+    if (virtualIndex >= int(gridElements.size()))
+        return;
     UIGridItemsConteiner& cell = *gridPages.at(cellIndex);
-    // A list that has become shorter leaves cells over.
-    if (virtualIndex >= int(gridElements.size())) {
-        cell.Release();
-        return cell.SetActiveItem(GridItem::Unk);
-    }
     const MainMenuGridElement& element = gridElements[virtualIndex];
     cell.SetActiveItem(element.IsCrossPromo() ? GridItem::CrossPromo : GridItem::Page);
     if (!bindsCells)

@@ -15,7 +15,7 @@ using namespace Platform;
 namespace {
 
 constexpr float GOAL_ICON_SIZE = 200;
-constexpr float REWARD_SIZE = 560;
+constexpr float REWARD_SIZE = 440; // On a tablet the window must leave room for a toast above it.
 
 template <std::derived_from<InfoPopup> Popup>
 Popup& AddInfoPopup(const DialogParts& dialog, std::string_view closeName) {
@@ -142,6 +142,9 @@ WeeklyChallengeBanner& BuildWeeklyChallengeBanner(Node& parent) {
     banner.mainChallenge = BuildChallengeItem(card, "MainChallenge");
     banner.additionalChallenge = BuildChallengeItem(card, "AdditionalChallenge");
     banner.pagePreview = BuildRewardPreview(card, 220);
+    const Element gift = Disc(*banner.pagePreview->Owner().Parent(), "Gift", Theme::BADGE_HEIGHT, Theme::Accent());
+    gift.Pin(Alignment::BottomRight, Theme::GAP / 4, Theme::GAP / 4);
+    Symbol(gift, "Icon", Icon::CardGiftcard, 0.6f * Theme::BADGE_HEIGHT).Ink(Theme::TextLight());
     return banner;
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Game/GameManager.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Platform/Graphics/Sprite.h"
+#include "Platform/Graphics/Texture.h"
 
 namespace UI::MainMenu::GridBuilder {
 
@@ -49,6 +50,8 @@ void AbstractUIPageItem::OnVisibilityChanged(bool visible) {
 void AbstractUIPageItem::UpdatePreviewImage(const std::shared_ptr<Texture>& texture) {
     if (!texture)
         return DebugLog::LogWarning("AbstractUIPageItem.UpdatePreviewImage: supplied texture is null!");
+    if (const auto preview = Page->PreviewResource())
+        texture->SetName("UIPage = '" + preview->ResourcePath() + "'");
     ShowCover(std::make_shared<Sprite>(texture));
     OnPreviewTextureLoad();
 }

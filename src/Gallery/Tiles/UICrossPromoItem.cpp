@@ -7,6 +7,7 @@
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/VeshTextureLoader.h"
 #include "Platform/Graphics/Sprite.h"
+#include "Platform/Graphics/Texture.h"
 #include "SharedUI/Gate/ParentalGateController.h"
 
 namespace UI::MainMenu::GridBuilder {
@@ -40,9 +41,11 @@ void UICrossPromoItem::OnVisibilityChanged(bool visible) {
         return Utility::VeshTextureLoader::UnloadTexture(offer->ImagePath, InstanceId());
     }
     const auto onLoaded = [this](const std::shared_ptr<Texture>& texture) {
+        if (!texture)
+            return;
+        texture->SetName(Format("CrossPromo-{0} = '{1}'", InstanceId(), offer->ImagePath));
         ShowCover(texture);
-        if (texture)
-            Report(Analytics::CustomEvent::AD_VIEW);
+        Report(Analytics::CustomEvent::AD_VIEW);
     };
     Utility::VeshTextureLoader::Load(offer->ImagePath, InstanceId(), {&pendingImage.emplace(), onLoaded}, true);
 }
