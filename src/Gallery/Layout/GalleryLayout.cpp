@@ -87,7 +87,7 @@ UICrossPromoItem& BuildOfferTile(Node& cell) {
 GalleryHeaderBehaviour& BuildTab(Node& strip) {
     const Element tab =
         Row(strip, "Tab").Height(Theme::TOUCH_TARGET).MinWidth(Theme::TOUCH_TARGET).Align(Alignment::Center);
-    tab.Padding(Theme::GAP, 0).TakeHits();
+    tab.Padding(Theme::MARGIN, 0).TakeHits();
     auto& header = tab.Add<GalleryHeaderBehaviour>();
     header.ToggleButton = tab.Add<Toggle>();
     const Element label = Label(tab, "Name").Bold().SingleLine();
@@ -136,7 +136,7 @@ GalleryHeaderBuilder& BuildTabs(Node& column) {
     const Element slot = Panel(column, "Tabs").Height(Theme::TOUCH_TARGET + Theme::GAP / 2).Clip();
     const auto strip = ScrollPanel(slot, "TabStrip", Axis::Horizontal);
     strip.root.DockTop(Theme::TOUCH_TARGET);
-    strip.content.AsRow().Padding(Theme::MARGIN / 2, 0);
+    strip.content.AsRow().Padding(Theme::MARGIN, 0);
     const Element line = Panel(strip.content, "Indicator")
                              .IgnoreLayout()
                              .Size(0, TAB_LINE_HEIGHT)

@@ -11,7 +11,7 @@ namespace {
 
 ImagePreviewDialogBehaviour& LockedPictureDialog(Node& parent) {
     constexpr float SIDE = Theme::DIALOG_PADDING;
-    constexpr float PREVIEW_SIZE = Theme::DIALOG_WIDTH - 2 * SIDE;
+    constexpr float PREVIEW_SIZE = 640; // The card must clear the ad banner of a 3:4 screen.
     const Element card = DialogCard(parent, "LockedPictureDialog").Padding({SIDE, SIDE, 2 * Theme::GAP, SIDE});
     auto& dialog = card.Add<ImagePreviewDialogBehaviour>();
     Title(card, "Title", "Locked picture");

@@ -26,9 +26,9 @@ LevelUpToast& BuildLevelUpToast(Node& parent) {
 ToastParts ToastCard(Node& parent, std::string_view name) {
     const Element card = Card(parent, name).Border(1.5f * Theme::HAIRLINE, Theme::Accent()).With<CanvasGroup>();
     // It takes hits, so it keeps clear of the header's buttons.
-    card.Size(Theme::SCREEN_WIDTH - 2 * Theme::MARGIN, TOAST_HEIGHT)
-        .Pin(Alignment::Top, 0, Theme::BAR_HEIGHT + Theme::GAP / 2);
-    card.AsRow(Theme::MARGIN).Padding(Theme::MARGIN, Theme::GAP);
+    card.Size(Theme::SCREEN_WIDTH - 4 * Theme::MARGIN, TOAST_HEIGHT)
+        .Pin(Alignment::Top, 0, Theme::BAR_HEIGHT + 2 * Theme::MARGIN);
+    card.AsRow(Theme::GAP).Padding(Theme::GAP);
     const Element emblem = Panel(card, "Picture").Size(TOAST_EMBLEM_SIZE);
     const Element text = Label(card, "Description").Bold().Align(Alignment::Left).Height(TOAST_EMBLEM_SIZE).Grow();
     return {card, emblem, text};
