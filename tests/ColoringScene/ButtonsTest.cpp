@@ -3,8 +3,10 @@
 #include "Coloring/Regions/NumberedRegion.h"
 #include "ColoringScene/Buttons/ButtonPouringBehaviour.h"
 #include "ColoringScene/Buttons/ButtonSwitchCanvasBehaviour.h"
+#include "ColoringScene/Completion/ProgressWidget.h"
 #include "ColoringScene/Hints/HintAdsBehaviour.h"
 #include "ColoringScene/Hints/HintBehaviour.h"
+#include "Foundation/Utility/Logs/DebugLog.h"
 #include "Platform/Device/DeviceFacts.h"
 #include "SharedUI/Layout/Widgets.h"
 
@@ -196,6 +198,7 @@ TEST(HiddenButtons, HintGlidesToTheNextRegionAndVideosBringMore) {
     game.Paint(3);
     EXPECT_EQ(hint.ShowHint(false, false), nullptr);
 
+    Utility::Logs::DebugLog::SetEnable(true);
     hint.UseHint();
     game.Step();
     game.Press("WatchVideo");
@@ -211,6 +214,42 @@ TEST(HiddenButtons, HintGlidesToTheNextRegionAndVideosBringMore) {
     EXPECT_EQ(hint.HintsAvailable(), 4);
     EXPECT_FALSE(offer.Visible());
     EXPECT_THAT(offer.TimeToShow(), AllOf(Ge(240), Le(263)));
+    EXPECT_EQ(game.log.Count("DialogGetMoreHints: Rewarded Video Displayed"), 1);
+    EXPECT_EQ(game.log.Count("HintAdsBehaviour: Rewarded Video Displayed"), 1);
+}
+
+TEST(HiddenButtons, HintPulsesOnlyWhileThePlayerIsIdleAndItsRingFollowsTheHub) {
+    TestScreen game(SamplePicture{.type = PageType::Numbers});
+    auto& hint = game.Find<ColoringBook::HintBehaviour>();
+    hint.SetImage(IndexedPicture());
+    hint.Owner().SetActive(true);
+    game.Step(2);
+    const auto iconWidth = [&] { return hint.AnimatedIcon->OwnBox().Size().x; };
+    const float atRest = iconWidth();
+
+    GameManager::Events().HintProgressChanged.Raise(0.4f);
+    game.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(hint.HintProgress->FillAmount(), 0.4f);
+
+    game.Paint(0);
+    game.StepSeconds(1.5f);
+    EXPECT_EQ(iconWidth(), atRest);
+    game.StepSeconds(1.5f);
+    EXPECT_GT(iconWidth(), atRest);
+}
+
+TEST(ProgressWidget, EasesToItsValueInHalfASecond) {
+    TestCore game;
+    auto& widget = Scene::Root().AddChild("Bar").Add<ProgressWidget>();
+    const auto& bar = widget.Owner().Require<Image>();
+    game.StepSeconds(0.6f);
+    EXPECT_EQ(bar.FillAmount(), 0);
+
+    widget.SetProgress(0.8f);
+    game.Step(2);
+    EXPECT_THAT(bar.FillAmount(), AllOf(Gt(0), Lt(0.4f)));
+    game.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.8f);
 }
 
 } // namespace

@@ -72,6 +72,15 @@ TEST(Replay, LeavingHalfwayDoesNotSpoilThePreview) {
     }
 }
 
+TEST(Replay, OfAnUntouchedPictureEndsAtOnce) {
+    TestScreen game(SamplePicture{});
+    int endings = 0;
+    game.Find<PaintingVideo>().Show({&game, [&] { ++endings; }});
+    EXPECT_EQ(endings, 1);
+    game.StepSeconds(1);
+    EXPECT_EQ(endings, 1);
+}
+
 TEST(Replay, LongerHistoriesGetMoreTimeUpToALimit) {
     for (const auto& [steps, seconds] : {std::pair{300, 10}, {301, 25}, {700, 25}, {701, 35}, {5000, 35}})
         EXPECT_FLOAT_EQ(PaintingVideo::CalculateRegionColoringTime(steps), float(seconds) / float(steps));

@@ -5,6 +5,7 @@
 #include "ColoringScene/ColorPicker/DialogColorCustomisation.h"
 #include "Editors/Metadata/MetadataEditor.h"
 #include "Editors/Numbered/ColoringViewForEditor.h"
+#include "Editors/Pictures/EditorPictures.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Toolkit/Toolkit.h"
@@ -267,6 +268,23 @@ TEST(MetadataPanel, ClosingPutsTheRecordIntoItsStandardForm) {
         editor.View().OnSaveIfdHandler();
         EXPECT_EQ(ReadBack<Numbered>(PAGE).metadataJson, saved);
     }
+}
+
+TEST(NumberedEditor, ReportedClickPicksFromTheReferenceOnlyUnderControl) {
+    NumberedTool editor;
+    auto& picture = dynamic_cast<ColoringBook::ImageNumberedForEditor&>(editor.View().Image());
+    const auto clickFirstSquare = [&] { picture.OnRegionClicked.Raise(*picture.GetRegion(0), Vec2(-3, 0)); };
+    auto colors = editor.Colors();
+
+    clickFirstSquare();
+    EXPECT_TRUE(editor.Dirty());
+    EXPECT_EQ(editor.Colors(), colors);
+
+    editor.Send(InputEvents::KeyChanged{Key::LeftControl, true});
+    editor.Step();
+    clickFirstSquare();
+    colors.emplace_back("#404040");
+    EXPECT_EQ(editor.Colors(), colors);
 }
 
 TEST(MetadataPanel, RowShowsOneControlAndReportsOnlyWhileBound) {

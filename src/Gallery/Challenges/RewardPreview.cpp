@@ -1,18 +1,23 @@
 #include "Gallery/Challenges/RewardPreview.h"
 
+#include "Platform/Graphics/Texture.h"
+
 namespace UI::MainMenu {
 
-void RewardPreview::Show(std::shared_ptr<Content::Page> page) {
-    if (page == loadedPreviewFromPage)
+void RewardPreview::Show(std::shared_ptr<Content::Page> page, std::string textureName) {
+    if (page == preview.HeldPage())
         return;
-    auto& image = Owner().Require<Platform::RawImage>();
-    image.SetTexture(nullptr);
-    std::exchange(cancellationTokenSource, {}).Cancel();
-    if (const auto previous = std::exchange(loadedPreviewFromPage, page))
-        previous->UnloadPreview(InstanceId());
-    if (page)
-        page->LoadPreviewAsync(InstanceId(), cancellationTokenSource.Token(),
-                               {&image, &Platform::RawImage::SetTexture});
+    Owner().Require<Platform::RawImage>().SetTexture(nullptr);
+    if (!page)
+        return preview.Release();
+
+    const auto onLoaded = [this, textureName,
+                           location = page->PreviewResource()](const std::shared_ptr<Platform::Texture>& texture) {
+        if (texture && location && !textureName.empty())
+            texture->SetName(textureName + " " + location->ResourcePath());
+        Owner().Require<Platform::RawImage>().SetTexture(texture);
+    };
+    preview.Load(std::move(page), InstanceId(), {this, onLoaded});
 }
 
 } // namespace UI::MainMenu

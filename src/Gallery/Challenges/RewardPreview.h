@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Content/Page.h"
+#include "Core/Content/PreviewHold.h"
 #include "Platform/Toolkit/Drawing/Image.h"
 
 namespace UI::MainMenu {
@@ -10,14 +11,13 @@ class RewardPreview : public Platform::Component {
 public:
     using Requires = Platform::Components<Platform::RawImage>;
 
-    /// Null shows nothing.
-    void Show(std::shared_ptr<Content::Page> page);
+    /// Null shows nothing. Given a name, the texture is called by that and its resource path.
+    void Show(std::shared_ptr<Content::Page> page, std::string textureName = {});
 
 private:
-    void OnDestroy() override { Show(nullptr); }
+    void OnDestroy() override { preview.Release(); }
 
-    std::shared_ptr<Content::Page> loadedPreviewFromPage;
-    Content::Resource::CancellationTokenSource cancellationTokenSource;
+    Content::PreviewHold preview;
 };
 
 } // namespace UI::MainMenu

@@ -42,7 +42,8 @@ void WeeklyChallengeBanner::Setup(ChallengeList challenges,
     }
     time->SetText(GetFotmatTime(countdown.TimeToFinish()));
     Owner().SetActive(active.has_value());
-    pagePreview->Show(active ? Content::Library::Pages().Get(active->ContentId) : nullptr);
+    pagePreview->Show(active ? Content::Library::Pages().Get(active->ContentId) : nullptr,
+                      Format("WeeklyChallengeBanner-{0}", InstanceId()));
 }
 
 void WeeklyChallengeBanner::SetupChallenges(ChallengeList challenges) {

@@ -1,6 +1,5 @@
 #include "SharedUI/PageDialogs/ImagePreviewDialogBehaviour.h"
 
-#include "Core/Content/Page.h"
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
 #include "Platform/Toolkit/Controls/Button.h"
 #include "Platform/Toolkit/Drawing/Image.h"
@@ -19,12 +18,7 @@ void ImagePreviewDialogBehaviour::OnCreate() {
 void ImagePreviewDialogBehaviour::Init(std::shared_ptr<Content::Page> page) {
     PreviewImage->SetColor(Color::Clear());
     PreviewImage->SetSprite(nullptr);
-    ReleasePreview();
-
-    shownPage = std::move(page);
-    cancellationTokenSource = {};
-    shownPage->LoadPreviewAsync(InstanceId(), cancellationTokenSource.Token(),
-                                {this, &ImagePreviewDialogBehaviour::UpdatePreviewImage});
+    preview.Load(std::move(page), InstanceId(), {this, &ImagePreviewDialogBehaviour::UpdatePreviewImage});
 }
 
 void ImagePreviewDialogBehaviour::UpdatePreviewImage(const std::shared_ptr<Texture>& texture) {
@@ -33,12 +27,6 @@ void ImagePreviewDialogBehaviour::UpdatePreviewImage(const std::shared_ptr<Textu
     PreviewImage->SetSprite(Utility::Extensions::Texture2DExtensions::ToSprite(texture));
     PreviewImage->SetPreservesAspect(true);
     PreviewImage->SetColor(Color::White());
-}
-
-void ImagePreviewDialogBehaviour::ReleasePreview() {
-    cancellationTokenSource.Cancel();
-    if (shownPage)
-        shownPage->UnloadPreview(InstanceId());
 }
 
 } // namespace UI

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Core/Content/Resource/Cancellation.h"
+#include "Core/Content/PreviewHold.h"
 #include "Platform/Scene/Component.h"
 #include "SharedUI/UIEvents.h"
 
 #include <memory>
-
-namespace Content {
-class Page;
-}
 
 namespace Platform {
 class Button;
@@ -33,12 +29,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { ReleasePreview(); }
+    void OnDestroy() override { preview.Release(); }
     void UpdatePreviewImage(const std::shared_ptr<Platform::Texture>& texture);
-    void ReleasePreview();
 
-    std::shared_ptr<Content::Page> shownPage;
-    Content::Resource::CancellationTokenSource cancellationTokenSource;
+    Content::PreviewHold preview;
 };
 
 } // namespace UI

@@ -1,10 +1,14 @@
 #include "Gallery/Challenges/WeeklyChallengesSystem.h"
 
 #include "Coloring/Capture/ImageCaptureMaster.h"
+#include "Core/Content/Resource/VeshResourceLoader.h"
 #include "Core/Game/GameFeature.h"
 #include "Core/Game/GameManager.h"
 #include "Foundation/Utility/Time.h"
 #include "Gallery/Challenges/WeeklyChallengeBanner.h"
+#include "Gallery/Layout/ProgressLayout.h"
+#include "Platform/Graphics/Texture.h"
+#include "SharedUI/Layout/Widgets.h"
 #include "Support/Core/TestCore.h"
 
 #include <fmt/ranges.h>
@@ -154,6 +158,29 @@ TEST_F(Weeks, UnusableListsOrScheduleGiveNoChallenges) {
     System().LoadConfig(R"([{"StartChallengeTime":-9223372036854775807,"FinishChallengeTime":9223372036854775807}])");
     System().Init();
     EXPECT_TRUE(System().ActiveChallengeData());
+}
+
+TEST_F(Weeks, BannerHoldsTheRewardsPreviewOnlyDuringThePeriod) {
+    game.AddPage(51);
+    Start({{0, 100}});
+    Handle<UI::MainMenu::WeeklyChallengeBanner> banner;
+    Instantiate(
+        [&](Node& root) { banner = UI::MainMenu::BuildWeeklyChallengeBanner(UI::PortraitScreen(root, "Menu")); },
+        Scene::Root());
+    const auto shown = [&] { return banner->pagePreview->Owner().Require<RawImage>().GetTexture(); };
+    const auto isHeld = [&] {
+        return Content::Resource::VeshResourceLoader::IsResourceUsed(
+            banner->pagePreview->InstanceId(), *Content::Library::Pages().Get(51)->PreviewResource());
+    };
+
+    banner->Setup(System().WeeklyChallenges(), System().ActiveChallengeData());
+    ASSERT_TRUE(game.StepUntil([&] { return shown() != nullptr; }, 5));
+    EXPECT_THAT(shown()->Name(), testing::StartsWith("WeeklyChallengeBanner-"));
+    EXPECT_TRUE(isHeld());
+
+    banner->Setup({}, std::nullopt);
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_FALSE(isHeld());
 }
 
 TEST(WeeklyChallengeBanner, TimeLeftDropsItsLeadingZeros) {
