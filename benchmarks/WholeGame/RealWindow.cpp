@@ -24,23 +24,27 @@ std::istringstream Probe(std::string_view mode, const MeasuredGame& game) {
     return std::istringstream(line.data());
 }
 
+void MeasureStarts(Table& table, const MeasuredGame& game, std::string_view mode, std::string_view work) {
+    constexpr int STARTS = 5;
+    Samples wall, cpu;
+    for (int start = 0; start < STARTS; ++start) {
+        const double launched = Times::Now().wall;
+        Times usable;
+        Probe(mode, game) >> usable.wall >> usable.cpu;
+        wall.Add(usable.wall - launched);
+        cpu.Add(usable.cpu);
+    }
+    table.Row(work, wall.Median(), 500, " ms", fmt::format("wall; {:.0f} ms CPU", cpu.Median()));
+}
+
 } // namespace
 
 void MeasureStart(Table& table) {
-    constexpr int STARTS = 7;
-    Samples wall, cpu;
     MeasuredGame game;
     game.Restart([&] {
-        for (int start = 0; start < STARTS; ++start) {
-            const double launched = Times::Now().wall;
-            Times usable;
-            Probe("start", game) >> usable.wall >> usable.cpu;
-            wall.Add(usable.wall - launched);
-            cpu.Add(usable.cpu);
-        }
+        MeasureStarts(table, game, "start", "process start to a usable gallery, less the time that the logo plays");
+        MeasureStarts(table, game, "no-logo", "process start to a usable gallery, with the logo cut out");
     });
-    table.Row("process start to a usable gallery, without the logo", wall.Median(), 500, " ms",
-              fmt::format("wall; {:.0f} ms CPU", cpu.Median()));
 }
 
 void MeasureStillPicture(Table& table) {

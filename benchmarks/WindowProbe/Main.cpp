@@ -1,6 +1,8 @@
-// The game in its window, as coloring-book runs it but for the logo, with a watcher that prints one line and quits.
-//   window-probe start DATA_DIR   the monotonic clock and the CPU time when the gallery is first on show and takes taps
-//   window-probe still DATA_DIR   the wall, CPU and thread time, and the frames drawn, while a picture is left alone
+// The game in its window, as coloring-book runs it, with a watcher that prints one line of milliseconds and quits.
+//   window-probe start DATA_DIR     when the gallery is first on show and takes taps: the monotonic clock and the CPU
+//                                   time, both less what passed while the logo played
+//   window-probe no-logo DATA_DIR   the same, with the logo cut out, so that it hides none of the loading
+//   window-probe still DATA_DIR     the wall, CPU and thread time, and the frames drawn, while a picture is left alone
 
 #include "../Meters.h"
 #include "App/Launch.h"
@@ -10,8 +12,10 @@
 #include "Platform/Desktop/DesktopHost.h"
 #include "Platform/Graphics/Display.h"
 #include "Platform/Runtime/Frame.h"
+#include "Platform/Runtime/Log.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Toolkit/Inspection.h"
+#include "SharedUI/Startup/AbstractStartupAnimation.h"
 
 #include <fmt/format.h>
 
@@ -36,12 +40,21 @@ void SkipLogo(const std::string& /*scene*/) {
 class Watcher : public Component {
 public:
     Routine Watch(bool stillPicture) {
+        const auto findLoader = [] { return Scene::FindFirst<ApplicationSupport::ApplicationLoader>(); };
+        while (!findLoader())
+            co_await NextFrame();
+        const Times logoBegan = Times::Now();
+        for (const auto logo = findLoader()->StartupAnimation; logo && !logo->Ready();)
+            co_await EndOfFrame();
+        const Times logoTook = Times::Now() - logoBegan;
+
         while (!CanPress("Page_"))
             co_await EndOfFrame();
+        const Times usable = Times::Now() - logoTook;
         if (stillPicture)
             co_await WatchStillPicture();
         else
-            fmt::print("{} {}\n", Times::Now().wall, Times::Now().cpu);
+            fmt::print("{} {}\n", usable.wall, usable.cpu);
         Application::Current().quitRequested = true;
     }
 
@@ -70,15 +83,21 @@ private:
 int main(int argc, char** argv) try {
     constexpr unsigned PATIENCE_SECONDS = 60;
     if (argc != 3)
-        throw std::invalid_argument("usage: window-probe start|still DATA_DIR");
+        throw std::invalid_argument("usage: window-probe start|no-logo|still DATA_DIR");
     alarm(PATIENCE_SECONDS);
+    Log::SetSink([](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info)
+            fmt::print(stderr, "{}\n", text);
+    });
 
     const App::Options options{.dataDir = argv[2]};
     DesktopHost host(App::Describe(options), options.WindowSize(), false);
     App::Launch(options);
-    Scene::Loaded().Add(&SkipLogo);
+    const std::string_view mode = argv[1];
+    if (mode != "start")
+        Scene::Loaded().Add(&SkipLogo);
     auto& watcher = Scene::PersistentRoot().AddChild("Watcher").Add<Watcher>();
-    watcher.StartRoutine(watcher.Watch(argv[1] == std::string_view("still")));
+    watcher.StartRoutine(watcher.Watch(mode == "still"));
     host.Run();
 } catch (const std::exception& error) {
     fmt::print(stderr, "window-probe: {}\n", error.what());

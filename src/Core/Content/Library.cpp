@@ -8,6 +8,25 @@ namespace Content {
 
 using Platform::Guarded;
 
+namespace {
+
+template <class Document>
+std::string PrintShelf(const Document& document) {
+    return Platform::ToJson(document);
+}
+
+/// The same text, made record by record. Pages are saved while the gallery scrolls, and one tree of thousands of them
+/// takes more than a frame just to allocate.
+template <class Record>
+std::string PrintShelf(const Utility::Collections::SerializableDictionarySortedByID<std::uint32_t, Record>& records) {
+    std::string text = R"({"values":[)";
+    for (const auto& [id, record] : records)
+        text.append(id == records.begin()->first ? "" : ",").append(Platform::ToJson(record));
+    return text.append("]}");
+}
+
+} // namespace
+
 Library::Library() {
     Load();
     AddSpecialBooks();
@@ -65,7 +84,7 @@ void Library::Save(Shelf shelf) {
     const auto chosen = [shelf](Shelf one) { return (shelf | one) == shelf; };
     const auto write = [&](Shelf one, const auto& document, const std::string& path) {
         if (chosen(one))
-            Guarded([&] { Utility::StringExtension::WriteToFile(Platform::ToJson(document), path); });
+            Guarded([&] { Utility::StringExtension::WriteToFile(PrintShelf(document), path); });
     };
 
     if (chosen(Shelf::Pages))
