@@ -19,7 +19,9 @@ std::string PrintShelf(const Document& document) {
 /// takes more than a frame just to allocate.
 template <class Record>
 std::string PrintShelf(const Utility::Collections::SerializableDictionarySortedByID<std::uint32_t, Record>& records) {
+    constexpr std::size_t ROOM_PER_RECORD = 512;
     std::string text = R"({"values":[)";
+    text.reserve(records.size() * ROOM_PER_RECORD);
     for (const auto& [id, record] : records)
         text.append(id == records.begin()->first ? "" : ",").append(Platform::ToJson(record));
     return text.append("]}");

@@ -11,6 +11,7 @@
 #include "Platform/Runtime/QuitSignals.h"
 #include "Platform/Runtime/Screen.h"
 #include "Platform/Runtime/Time.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 
 #include <SDL.h>
@@ -83,6 +84,9 @@ void DesktopHost::OnEvent(const SDL_Event& event) {
 }
 
 void DesktopHost::Present() {
+    // The first drawing is slow. It should not hold up the first scene only to show an empty frame.
+    if (Scene::ActiveIndex() < 0)
+        return;
     const bool changed = Display::FrameChanged();
     if (changed) {
         quietFrames = 0;
