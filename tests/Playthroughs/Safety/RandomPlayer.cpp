@@ -1,6 +1,7 @@
 #include "Playthroughs/Safety/RandomPlayer.h"
 
 #include "Coloring/Images/AbstractImage.h"
+#include "ColoringScene/View/ColoringView.h"
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
 #include "Platform/Device/DeviceFacts.h"
@@ -31,8 +32,9 @@ bool GalleryTakesTaps() {
 }
 
 bool PictureIsOpen() {
-    const auto* picture = Scene::FindFirst<ColoringBook::AbstractImage>();
-    return picture && picture->ReadyToColor() && !picture->Completed();
+    using UI::ColoringScene::ColoringView;
+    const auto* view = dynamic_cast<ColoringView*>(ColoringView::Active().Get());
+    return view && view->CurrentStage() != ColoringView::Stage::Loading && !view->Image().Completed();
 }
 
 /// The player's verbs throw when a popup is in the way, and then the player does something else.
@@ -66,8 +68,8 @@ void RandomPlayer::Act() {
     const Habit* habit = std::ranges::find_if(HABITS, [&](const Habit& next) { return (lot -= next.perThousand) < 0; });
     (this->*habit->act)();
 
-    constexpr int FRAMES[] = {0, 0, 0, 1, 2, 5, 10, 20, 20, 40};
-    game.Step(Below(60) == 0 ? 400 : FRAMES[Below(std::size(FRAMES))]);
+    constexpr int FRAMES[] = {0, 0, 0, 0, 1, 1, 2, 5, 10, 30};
+    game.Step(Below(200) == 0 ? 400 : FRAMES[Below(std::size(FRAMES))]);
 }
 
 bool RandomPlayer::FindTheWayBack() {
@@ -217,7 +219,10 @@ std::optional<InterfaceItem> RandomPlayer::ChooseButton() {
 
     const auto draw = [&] { return std::next(kinds.begin(), Below(int(kinds.size()))); };
     const auto pressed = [&](auto kind) { return presses.contains(kind->first) ? presses[kind->first] : 0; };
-    const auto& [kind, buttons] = *std::ranges::min({draw(), draw()}, {}, pressed);
+    // Most of the game lies behind the tiles.
+    const bool opensPicture = kinds.contains("Page_") && Below(3) == 0;
+    const auto& [kind, buttons] =
+        *(opensPicture ? kinds.find("Page_") : std::ranges::min({draw(), draw()}, {}, pressed));
     const InterfaceItem& button = buttons[Below(int(buttons.size()))];
     ++presses[kind];
     Note("taps " + button.name);

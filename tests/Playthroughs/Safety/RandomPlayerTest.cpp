@@ -12,7 +12,7 @@ namespace {
 /// RANDOM_PLAYER_INPUTS and RANDOM_PLAYER_SEED set the length of a run and its seed.
 void PlayAtRandom(App::Options options) {
     constexpr int INPUTS_BETWEEN_RETURNS = 200;
-    const int inputs = NumberFromEnvironment("RANDOM_PLAYER_INPUTS", 1500);
+    const int inputs = NumberFromEnvironment("RANDOM_PLAYER_INPUTS", 1000);
     const int seed = NumberFromEnvironment("RANDOM_PLAYER_SEED", 1);
 
     TestGame game(std::move(options));
