@@ -15,7 +15,7 @@ using namespace Platform;
 namespace {
 
 constexpr float GOAL_ICON_SIZE = 200;
-constexpr float REWARD_SIZE = 440; // On a tablet the window must leave room for a toast above it.
+constexpr float REWARD_SIZE = 440;
 
 template <std::derived_from<InfoPopup> Popup>
 Popup& AddInfoPopup(const DialogParts& dialog, std::string_view closeName) {
@@ -73,10 +73,7 @@ UIChallengeItem& BuildChallengeItem(Node& row, std::string_view name) {
 
 RewardPreview& BuildRewardPreview(Node& parent, float size) {
     const Element frame = Card(parent, "Reward").Size(size);
-    return TexturePicture(frame, "Preview")
-        .Stretch(Theme::GAP / 2)
-        .Rounded(Theme::SMALL_CORNER_RADIUS)
-        .Add<RewardPreview>();
+    return TexturePicture(frame, "Preview").Stretch(0.75f * Theme::GAP).Add<RewardPreview>();
 }
 
 template <std::derived_from<GoalToast> Toast>
@@ -162,7 +159,9 @@ void BuildChallengePopups(Node& sceneRoot) {
     DialogHeading(reward.card, Icon::Celebration, "You did it!");
     RewardPreview& preview = BuildRewardPreview(reward.card, REWARD_SIZE);
     DialogMessage(reward.card, "This picture is now in your gallery.");
-    controller.congratulationWindow = AddInfoPopup<ChallengeCongratulationWindow>(reward, "CloseReward");
+    controller.congratulationWindow = reward.root.Hidden().Add<ChallengeCongratulationWindow>();
+    // Not a cross at the top, where the toasts of the last picture would cover it.
+    controller.congratulationWindow->closeButton = PrimaryButton(reward.card, "CloseReward", "Great!");
     controller.congratulationWindow->Preview = preview;
 }
 
