@@ -26,7 +26,9 @@ std::vector<std::shared_ptr<Content::Book>> MainMenuBuilder::ShownBooks() {
     using namespace Content::BooksFilterExtensions;
     auto books = SortedByOrderAndName(NotEmpty(Content::Library::Books()));
     std::erase_if(books, [](const auto& book) {
-        return std::ranges::none_of(book->Pages(), [](const auto& page) { return IsShown(*page); });
+        // The empty alias stands for no book at all: with such a tab selected, the gallery would never be built.
+        return book->alias.empty() ||
+               std::ranges::none_of(book->Pages(), [](const auto& page) { return IsShown(*page); });
     });
     return books;
 }
