@@ -18,13 +18,13 @@ struct Measurement {
 };
 
 constexpr std::array<Measurement, 7> MEASUREMENTS{{
+    {"memory", MeasureMemory}, // First: tables that an earlier picture has grown would flatter it.
     {"pan", MeasurePanning},
     {"tap", MeasureTaps},
     {"open", MeasureOpening},
     {"scroll", MeasureScrolling},
     {"start", MeasureStart},
     {"still", MeasureStillPicture},
-    {"memory", MeasureMemory},
 }};
 
 constexpr const char* USAGE =

@@ -27,6 +27,9 @@ Lifetime Lifetime::Begin() {
     SlotTable& table = Slots();
     if (table.vacant.empty()) {
         table.vacant.push_back(std::uint32_t(table.generations.size()));
+        // Doubling would leave up to as much unused, and a large picture has hundreds of thousands of objects.
+        if (const std::size_t size = table.generations.size(); size == table.generations.capacity())
+            table.generations.reserve(size + size / 8 + 1024);
         table.generations.push_back(1);
         generations = table.generations.data();
     }
