@@ -7,6 +7,8 @@
 
 namespace Ads::Custom {
 
+// NOLINTBEGIN(readability-identifier-naming): these are the Java library's names
+
 /// What the maker's ads library reports.
 class IAdsListerner {
 public:
@@ -45,5 +47,7 @@ private:
     Platform::JavaRef plugin;
     Platform::Handle<IAdsListerner> listener;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 } // namespace Ads::Custom
