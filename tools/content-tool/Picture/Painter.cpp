@@ -14,6 +14,7 @@
 #include <sstream>
 
 // Fontconfig, through which librsvg draws text, holds its settings by offsets that the leak checker cannot follow.
+// NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }

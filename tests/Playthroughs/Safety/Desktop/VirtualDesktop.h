@@ -16,7 +16,11 @@ public:
     ~VirtualDesktop();
 
     /// What puts a program on this desktop.
-    [[nodiscard]] ChildProcess::Environment Environment() const { return {{"DISPLAY", name}}; }
+    /// Leaks are not looked for here: a window brings in system libraries that leak, some of which are unloaded before
+    /// a suppression could name them. The headless tests check the game itself.
+    [[nodiscard]] ChildProcess::Environment Environment() const {
+        return {{"DISPLAY", name}, {"LSAN_OPTIONS", "detect_leaks=0"}};
+    }
 
     [[nodiscard]] Platform::Bitmap Screenshot() const;
     void Click(Platform::Vec2i point) const;
