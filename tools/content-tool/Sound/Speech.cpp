@@ -14,7 +14,10 @@ Platform::Bytes SpeakNumber(int number) {
     constexpr int HEADER_WORDS = 22;
     constexpr float PEAK = 0.4f;
 
-    std::FILE* pipe = popen(fmt::format("espeak-ng -v en-us+f3 -s 145 -p 60 --stdout {}", number).c_str(), "r");
+    // It looks for a sound server though it needs none, and a machine's first search changes the noise in its voice.
+    const std::string command =
+        fmt::format("PULSE_SERVER=unix:/dev/null espeak-ng -v en-us+f3 -s 145 -p 60 --stdout {}", number);
+    std::FILE* pipe = popen(command.c_str(), "r");
     Samples samples;
     for (std::int16_t word; pipe && std::fread(&word, sizeof word, 1, pipe) == 1;)
         samples.push_back(word);
