@@ -20,7 +20,7 @@ using namespace Platform;
 
 namespace {
 
-constexpr float HEADLINE_ROOM = 180;
+constexpr float HEADLINE_ROOM = 150;
 constexpr float ACTIONS_ROOM = 440;
 
 /// A card that is a hole in a sheet of paper, through which the camera shows. The sheet covers all that comes before.
@@ -83,12 +83,13 @@ void BuildCompletionScreen(Node& sceneRoot, ColoringView& view) {
     controls.PaintingVideo = screen.Add<PaintingVideo>();
     controls.PaintingVideo->Image = view.Image();
 
-    // It takes all hits: the picture behind it would still answer taps.
+    // It takes all hits: the picture behind it would still answer taps. The headline stays below the header, which
+    // a short screen would otherwise have it squeezed into.
     const Element column = Column(screen, "Column").Clip().TakeHits();
     const Element stage = Panel(Panel(column, "Body").Grow(), "Stage")
                               .Stretch({.left = Theme::MARGIN,
                                         .right = Theme::MARGIN,
-                                        .top = HEADLINE_ROOM + Theme::MARGIN,
+                                        .top = Theme::BAR_HEIGHT + HEADLINE_ROOM,
                                         .bottom = ACTIONS_ROOM});
     BannerSpace(column);
 
