@@ -41,7 +41,7 @@ EditorFrame BuildFrame(Node& root, AbstractEditorView& view, std::string_view ti
     const Element toolbar = ::UI::Bar(screen, "Toolbar").Height(128).Fill(Theme::Paper());
     Heading(toolbar, "Title", title).Ink(Theme::AccentDark());
     Gap(toolbar, Theme::GAP);
-    const Element documents = ::UI::DropDownField(toolbar, "Documents").Size(860, TOOL_HEIGHT).FontSize(TOOL_TEXT_SIZE);
+    const Element documents = ToolDropDown(toolbar, "Documents").Width(860);
     view.iDFSelector = documents.Add<IDFSelector>();
     view.iDFSelector->dropdown = documents;
     Spacer(toolbar);

@@ -45,6 +45,16 @@ Element ToolField(Node& parent, std::string_view name, std::string_view placehol
     return field;
 }
 
+Element ToolDropDown(Node& parent, std::string_view name) {
+    const Element field = ::UI::DropDownField(parent, name).Height(TOOL_HEIGHT).FontSize(TOOL_TEXT_SIZE);
+    field.Get<DropDown>().optionTemplate = [](Node& list) -> Button& {
+        const Element option = Panel(list, "Option").Height(TOOL_HEIGHT).Fill(Theme::Surface());
+        Line(option, "Text").Inset(Theme::GAP / 2, 0);
+        return option.Rounded(Theme::GAP / 2).Add<Button>();
+    };
+    return field;
+}
+
 WindowParts ToolWindow(Node& screen, std::string_view name, std::string_view title, Vec2 size) {
     const Element root = Panel(screen, name).Hidden();
     ::UI::Backdrop(root);

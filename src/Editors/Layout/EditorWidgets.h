@@ -24,6 +24,8 @@ Element ToolButton(Platform::Node& parent, std::string_view name, Platform::Icon
 Element MainToolButton(Platform::Node& parent, std::string_view name, Platform::Icon icon, std::string_view text);
 Element ToolCheckbox(Platform::Node& parent, std::string_view name, std::string_view text);
 Element ToolField(Platform::Node& parent, std::string_view name, std::string_view placeholder = {});
+/// Its list shows the options at the size of the field's own text.
+Element ToolDropDown(Platform::Node& parent, std::string_view name);
 
 struct WindowParts {
     Element root; ///< Hidden.
