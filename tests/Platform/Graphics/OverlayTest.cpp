@@ -68,9 +68,11 @@ TEST_F(OverlayDrawing, ColorPickerShadersPutTheirColorsWhereThePickerLooksForThe
     const auto triangle = Material::Create("UI/HueTriangle");
     triangle->SetFloat("_Hue", 2 / 3.0f);
     Cover(triangle);
-    ExpectNear({50, 99}, BLUE);
-    ExpectNear({7, 25}, WHITE);
-    ExpectNear({92, 25}, Color::Black());
+    // A pixel or so in from each corner, since the sides fade out over the last pixel.
+    ExpectNear({50, 96}, BLUE);
+    ExpectNear({8, 26}, WHITE);
+    ExpectNear({91, 26}, Color::Black());
+    ExpectNear({20, 80}, Color::Black()); // Beside the triangle nothing is drawn.
 }
 
 TEST_F(OverlayDrawing, OnlyTheFlowShaderKeepsAskingForFrames) {

@@ -144,7 +144,10 @@ const char* FragmentBody(ShaderProgram program) {
         return R"(
             float hue = (uv.y - 0.25) / 0.75;
             float white = (1.0 - hue) / 2.0 - (uv.x - 0.5) / 0.8660254;
-            pixel = color * vec4(clamp(PureHue(_Hue) * hue + white, 0.0, 1.0), 1);
+            // The nearest edge, so that the triangle's sides are as smooth as the ring's.
+            vec2 side = vec2(abs(uv.x - 0.5), uv.y - 0.25);
+            float inside = min(side.y, dot(side - vec2(0.4330127, 0), vec2(-0.8660254, -0.5)));
+            pixel = color * vec4(clamp(PureHue(_Hue) * hue + white, 0.0, 1.0), 1) * Coverage(inside);
         )";
     }
     return "";
