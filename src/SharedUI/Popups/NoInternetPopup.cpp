@@ -3,6 +3,7 @@
 #include "Core/Content/Library.h"
 #include "Core/Game/GameManager.h"
 #include "Platform/Device/DeviceFacts.h"
+#include "Platform/Device/NativeToast.h"
 #include "Platform/Toolkit/Controls/Button.h"
 
 namespace UI {
@@ -17,6 +18,8 @@ void NoInternetPopup::OnCreate() {
 void NoInternetPopup::RetryIfOnline() {
     if (Platform::DeviceFacts::Current().IsNetworkReachable())
         OnRetry();
+    else // Otherwise the button would seem dead.
+        Platform::NativeToast::Show({.message = std::string(STILL_OFFLINE)});
 }
 
 void NoInternetPopup::OnRetry() {

@@ -2,13 +2,16 @@
 
 #include "SharedUI/Popups/AbstractPopupController.h"
 
+#include <string_view>
+
 namespace UI {
 
 /// Says that content failed to load. Its retry runs the start-up again.
 class NoInternetPopup : public AbstractPopupWindow {
 public:
-    /// Does nothing while the device is offline.
+    /// While the device is offline it only says so, in a native toast.
     Platform::Handle<Platform::Button> retryButton;
+    static constexpr std::string_view STILL_OFFLINE = "Still no connection.";
 
 protected:
     void OnCreate() override;

@@ -25,6 +25,7 @@ TEST(NoConnectionPopup, RetryWaitsForANetworkAndThenStartsOver) {
     game.Step();
     game.Press("Retry");
     EXPECT_EQ(Scene::ActiveIndex(), SceneService::MENU_SCENE_INDEX);
+    EXPECT_TRUE(IsShown(NoInternetPopup::STILL_OFFLINE)) << "a retry that cannot work says why";
 
     DeviceFacts::Current().networkReachable = true;
     game.Press("Retry");
