@@ -20,6 +20,8 @@ Dialog& RatingCard(Node& parent) {
     const Element stars = Row(card, "Stars").Align(Alignment::Center);
     for (int star = 0; star < STARS; ++star)
         Symbol(stars, "Star", Icon::Star, 1.5f * Theme::ICON_SIZE).Ink(Theme::Accent());
+    // Stars invite a tap, so a tap on them rates the game too.
+    stars.OnClick({&dialog, [&dialog] { dialog.OKButton->Clicked.Raise(); }});
     DialogMessage(card, "A rating takes only a moment, and helps others find our pictures.");
     dialog.OKButton = PrimaryButton(card, "RateNow", "Rate the game");
     dialog.CloseButton = DialogCloseButton(card, "CloseRating");

@@ -42,7 +42,7 @@ TEST(RatingPrompt, IsNeverDueWhereItIsSwitchedOff) {
 }
 
 TEST(RatingPrompt, AnyAnswerEndsItForGood) {
-    for (const std::string_view button : {"RateNow", "DeclineRating", "CloseRating"}) {
+    for (const std::string_view button : {"RateNow", "Stars", "DeclineRating", "CloseRating"}) {
         SCOPED_TRACE(button);
         TestPopups game;
         SetPicturesPlayed(5);
@@ -51,7 +51,7 @@ TEST(RatingPrompt, AnyAnswerEndsItForGood) {
         game.Step(10);
         EXPECT_TRUE(game.CanPress("Settings"));
         EXPECT_FALSE(RateUsController::RateUsPlanned());
-        EXPECT_EQ(ReviewStore::Current().launches, int(button == "RateNow"));
+        EXPECT_EQ(ReviewStore::Current().launches, int(button == "RateNow" || button == "Stars"));
     }
 }
 
