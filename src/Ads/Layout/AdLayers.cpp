@@ -6,6 +6,7 @@
 #include "Platform/Toolkit/Drawing/IconImage.h"
 #include "Platform/Toolkit/Drawing/Image.h"
 #include "Platform/Toolkit/Drawing/Text.h"
+#include "SharedUI/Components/BackKeyPress.h"
 #include "SharedUI/Layout/SortOrder.h"
 #include "SharedUI/Layout/Widgets.h"
 #include "SharedUI/Screen/ChangeWithSafeZoneBehaviour.h"
@@ -36,7 +37,7 @@ void BuildCreative(Node& sceneRoot) {
     auto& creative = canvas.Add<Ads::FullscreenCreativeBehaviour>();
     creative.CreativeContainer = container;
     creative.CreativeTexture = picture;
-    creative.CloseButton = AdHeader(container, "CloseCreative");
+    creative.CloseButton = AdHeader(container, "CloseCreative").With<Components::BackKeyPress>();
     picture.Add<Ads::AdClickListener>().Fullscreen = creative;
 }
 

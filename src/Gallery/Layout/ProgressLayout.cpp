@@ -4,6 +4,7 @@
 #include "Gallery/Challenges/ChallengePopups.h"
 #include "Gallery/Challenges/WeeklyChallengeBanner.h"
 #include "Gallery/Progression/ProgressToasts.h"
+#include "SharedUI/Components/BackKeyPress.h"
 #include "SharedUI/Layout/DialogFrame.h"
 #include "SharedUI/Layout/SortOrder.h"
 #include "SharedUI/Layout/Toasts.h"
@@ -161,7 +162,8 @@ void BuildChallengePopups(Node& sceneRoot) {
     DialogMessage(reward.card, "This picture is now in your gallery.");
     controller.congratulationWindow = reward.root.Hidden().Add<ChallengeCongratulationWindow>();
     // Not a cross at the top, where the toasts of the last picture would cover it.
-    controller.congratulationWindow->closeButton = PrimaryButton(reward.card, "CloseReward", "Great!");
+    controller.congratulationWindow->closeButton =
+        PrimaryButton(reward.card, "CloseReward", "Great!").With<Components::BackKeyPress>();
     controller.congratulationWindow->Preview = preview;
 }
 

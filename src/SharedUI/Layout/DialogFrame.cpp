@@ -1,5 +1,7 @@
 #include "SharedUI/Layout/DialogFrame.h"
 
+#include "SharedUI/Components/BackKeyPress.h"
+
 namespace UI {
 
 using namespace Platform;
@@ -28,7 +30,8 @@ Element DialogCloseButton(Node& card, std::string_view name) {
     return FlatIconButton(card, name, Icon::Close)
         .Ink(Theme::TextMedium())
         .IgnoreLayout()
-        .Pin(Alignment::TopRight, Theme::GAP, Theme::GAP);
+        .Pin(Alignment::TopRight, Theme::GAP, Theme::GAP)
+        .With<Components::BackKeyPress>();
 }
 
 } // namespace UI

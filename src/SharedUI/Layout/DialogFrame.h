@@ -26,7 +26,7 @@ Element Emblem(Platform::Node& parent, Icon icon, float size = 1.6f * Theme::TOU
 Element DialogHeading(Platform::Node& card, Icon icon, std::string_view title);
 /// A quiet Text.
 Element DialogMessage(Platform::Node& card, std::string_view text = {});
-/// A cross in the card's upper right corner. Add it last, so that nothing covers it.
+/// A cross in the card's upper right corner, which the back key presses too. Add it last, so that nothing covers it.
 Element DialogCloseButton(Platform::Node& card, std::string_view name);
 
 /// Adds the controller of one kind of window to a canvas, in which the window will be made.

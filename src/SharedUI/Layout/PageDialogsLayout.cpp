@@ -1,3 +1,4 @@
+#include "SharedUI/Components/BackKeyPress.h"
 #include "SharedUI/Layout/DialogFrame.h"
 #include "SharedUI/Layout/MenuDialogs.h"
 #include "SharedUI/PageDialogs/ImagePreviewDialogController.h"
@@ -28,7 +29,7 @@ Dialog& StoryCard(Node& parent, Icon icon, std::string_view title, std::string_v
     Dialog& dialog = card.Add<Dialog>();
     DialogHeading(card, icon, title);
     DialogMessage(card, message);
-    dialog.closeDialogButton = PrimaryButton(card, "CloseStoryDialog", "OK");
+    dialog.closeDialogButton = PrimaryButton(card, "CloseStoryDialog", "OK").With<Components::BackKeyPress>();
     return dialog;
 }
 
