@@ -52,7 +52,13 @@ UIPageItem& BuildPictureTile(Node& cell) {
     const Element daily = Panel(card, "Daily").Hidden();
     tile.DailyImageComponents = {daily};
     tile.DailyImageLabelDate = CornerBadge(daily, "Date", Alignment::TopLeft);
-    tile.DailyImageLabelTimer = CornerBadge(daily, "NextDaily", Alignment::TopLeft);
+    // A bare countdown says nothing; the clock tells that it runs to the next picture.
+    const Element timer = CornerBadge(daily, "NextDaily", Alignment::TopLeft).Spacing(Theme::GAP / 3);
+    Symbol(timer, "Clock", Icon::Schedule, 0.6f * Theme::BADGE_HEIGHT)
+        .Ink(Theme::TextLight())
+        .Owner()
+        .SetAsFirstSibling();
+    tile.DailyImageLabelTimer = timer;
     return tile;
 }
 
