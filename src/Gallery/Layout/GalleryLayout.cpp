@@ -85,7 +85,12 @@ UICrossPromoItem& BuildOfferTile(Node& cell) {
     tile.Button = card;
     tile.NoPictureText = Caption(card, "NoPicture", "More to play").Stretch(Theme::MARGIN);
     tile.OfferCover = Picture(card, "Cover").Stretch(COVER_MARGIN).Rounded(Theme::CORNER_RADIUS - COVER_MARGIN);
-    tile.Name = CornerBadge(card, "OfferName", Alignment::Bottom).Move(-SIGN_MARGIN, 0).Fill(Theme::AccentDark());
+    // A badge as wide as the lane allows: a long name shrinks and then ends in an ellipsis.
+    const Element lane = Row(card, "NameLane").Align(Alignment::Center).TakeHits(false);
+    lane.DockBottom(Theme::BADGE_HEIGHT, SIGN_MARGIN).Inset(SIGN_MARGIN, 0);
+    const Element name = Row(lane, "OfferName").Align(Alignment::Center).Padding(Theme::BADGE_HEIGHT / 3, 0);
+    name.Height(Theme::BADGE_HEIGHT).MinWidth(Theme::BADGE_HEIGHT).Fill(Theme::AccentDark()).Round().TakeHits(false);
+    tile.Name = Caption(name, "Text").Bold().SingleLine().Ink(Theme::TextLight());
     CornerBadge(card, "AdMark", Alignment::TopLeft, "Ad").Fill(Theme::TextMedium());
     return tile;
 }

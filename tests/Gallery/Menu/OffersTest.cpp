@@ -4,6 +4,7 @@
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Device/DeviceFacts.h"
 #include "Platform/Device/Launcher.h"
+#include "Platform/Toolkit/Drawing/Text.h"
 #include "Support/Platform/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +82,23 @@ TEST_F(Offers, WithAnUnusableImageKeepTheirNameAndOpenOnlyPastTheGate) {
     Press("Offer");
     EXPECT_THAT(Launcher::Current().openedLinks, SizeIs(1));
     EXPECT_FALSE(FindItem("Page_1")->clickable) << "the gate covers the gallery";
+}
+
+TEST_F(Offers, LongNameShrinksToStayOnItsTileAndAShortOneDoesNot) {
+    AddPage(1);
+    AddOffers(R"("gc":{"s":0,"i":5})");
+    Open();
+    for (const std::string_view name : {"A game with a really long name indeed", "Go"}) {
+        SCOPED_TRACE(name);
+        OfferTile().Show(std::make_shared<::Ads::CrossPromo::CrossPromoOffer>(
+            ::Ads::CrossPromo::CrossPromoOffer{.Name = std::string(name), .PackageName = "one", .W = 1}));
+        Settle();
+        const Rect tile = FindItem("Offer").value().rect;
+        const Rect text = FindItem(OfferTile().Name->GetText()).value().rect;
+        EXPECT_GE(text.x, tile.x);
+        EXPECT_LE(text.x + text.width, tile.x + tile.width);
+        EXPECT_EQ(OfferTile().Name->FittedFontSize() < OfferTile().Name->FontSize(), name.size() > 2);
+    }
 }
 
 TEST_F(Offers, LateImageDoesNotLandOnTheNextOffer) {
