@@ -92,6 +92,7 @@ Element BuildAchievementsButton(Node& bar) {
     const Element disc = Card(bar, "Achievements").Size(Theme::TOUCH_TARGET).Round().TakeHits();
     auto& button = disc.Add<AchievementsToggleButton>();
     button.toggleButton = disc.Add<Toggle>();
+    disc.Add<Components::BackKeyPress>(); // Escape leaves the panel first.
     button.iconImage = Symbol(disc, "Icon", button.achievementsIcon);
     return disc;
 }

@@ -4,6 +4,7 @@
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Toolkit/Box.h"
 #include "Platform/Toolkit/Controls/Button.h"
+#include "Platform/Toolkit/Controls/Toggle.h"
 #include "Platform/Toolkit/Pointer/Dispatch.h"
 #include "Platform/Toolkit/Pointer/PointerEvent.h"
 #include "Platform/Toolkit/Pointer/Pointers.h"
@@ -19,13 +20,19 @@ void BackKeyPress::OnCreate() {
 void BackKeyPress::OnInput() {
     if (!ActiveAndEnabled() || !Input::WentDown(Key::Escape))
         return;
-    auto& button = Owner().Require<Button>();
-    const Vec2 centre = Owner().Require<Box>().ScreenRect().Center();
-    // Whatever covers the button, a toast or another popup, keeps the key for itself or for the screen.
-    if (!button.Responds() || NearestHandler<ClickHandler>(Pointers::HitAt(centre)) != &Owner())
+    auto* button = Owner().Get<Button>();
+    auto* toggle = Owner().Get<Toggle>();
+    const Control* control = button ? static_cast<Control*>(button) : toggle;
+    if (!control || !control->Responds() || (!button && !toggle->IsOn()))
         return;
-    if (Input::TakePress(Key::Escape))
-        button.Clicked.Raise();
+    // Whatever covers the control, a toast or another popup, keeps the key for itself or for the screen.
+    const Vec2 centre = Owner().Require<Box>().ScreenRect().Center();
+    if (NearestHandler<ClickHandler>(Pointers::HitAt(centre)) != &Owner() || !Input::TakePress(Key::Escape))
+        return;
+    if (button)
+        button->Clicked.Raise();
+    else
+        toggle->SetIsOn(false);
 }
 
 } // namespace UI::Components

@@ -15,8 +15,8 @@ bool QuitRequested() {
     return std::exchange(Application::Current().quitRequested, false);
 }
 
-TEST(BackKey, ClosesThePopupOnTopAndQuitsOnlyWhenNoneIsLeft) {
-    TestMenu menu({.familyFriendly = true});
+TEST(BackKey, ClosesThePopupOrPanelOnTopAndQuitsOnlyWhenNoneIsLeft) {
+    TestMenu menu({.familyFriendly = true, .levelSystemEnabled = true});
     menu.AddBook("Birds", 101, 4);
     menu.Open();
     menu.Press("Settings");
@@ -34,6 +34,12 @@ TEST(BackKey, ClosesThePopupOnTopAndQuitsOnlyWhenNoneIsLeft) {
 
     menu.PressKey(Key::Escape);
     EXPECT_TRUE(QuitRequested());
+
+    menu.Press("Achievements");
+    ASSERT_TRUE(IsShown("Heading"));
+    menu.PressKey(Key::Escape);
+    EXPECT_FALSE(IsShown("Heading")) << "the achievements panel goes back to the gallery";
+    EXPECT_FALSE(QuitRequested());
 }
 
 } // namespace
