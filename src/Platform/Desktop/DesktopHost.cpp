@@ -46,15 +46,21 @@ void DesktopHost::Run() {
     constexpr int RESTING_WAIT_MILLISECONDS = 50;
 
     for (auto next = Steady::now(); !Application::Current().quitRequested && !QuitSignals::Received();) {
+        // An answer from this machine, such as the packaged host's, is handed over only in the next frame. That frame
+        // comes at once, or else a start that asks for one document after another would wait a frame for each.
+        const bool answersWaiting = !engine.Paused() && HasDeferredCalls();
         if (engine.Paused())
             SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MILLISECONDS);
+        else if (answersWaiting)
+            quietFrames = 0;
         else if (quietFrames >= QUIET_FRAMES_BEFORE_RESTING)
             SDL_WaitEventTimeout(nullptr, RESTING_WAIT_MILLISECONDS);
         else
             ++quietFrames;
-        std::this_thread::sleep_until(next);
+        if (!answersWaiting)
+            std::this_thread::sleep_until(next);
         // A late frame is made up for by one early one at most.
-        next = std::max(next + FRAME, Steady::now());
+        next = std::max(answersWaiting ? Steady::now() + FRAME : next + FRAME, Steady::now());
 
         for (SDL_Event event; SDL_PollEvent(&event);)
             OnEvent(event);

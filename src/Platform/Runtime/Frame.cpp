@@ -18,4 +18,8 @@ void Defer(Callback<> callback) {
     Global<DeferredCalls>().pending.Add(std::move(callback));
 }
 
+bool HasDeferredCalls() {
+    return !Global<DeferredCalls>().pending.Empty();
+}
+
 } // namespace Platform

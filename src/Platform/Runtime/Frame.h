@@ -26,4 +26,7 @@ inline FramePhases& Phases() {
 /// Calls back at the start of the next frame, in the order of asking.
 void Defer(Callback<> callback);
 
+/// Whether the next frame has calls to make. What they bring is ready, so a host need not wait for its time.
+[[nodiscard]] bool HasDeferredCalls();
+
 } // namespace Platform

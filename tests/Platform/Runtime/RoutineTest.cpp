@@ -1,6 +1,7 @@
 #include "Platform/Runtime/Routine.h"
 
 #include "Platform/Runtime/CoalescedWrite.h"
+#include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/Time.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/TestEngine.h"
@@ -109,6 +110,18 @@ TEST_F(Routines, ExceptionEndsTheChainAndNothingElse) {
     engine.Step(2);
     EXPECT_EQ(trace, "sibling@1 ");
     EXPECT_THAT(engine.log.TakeExceptions(), testing::ElementsAre("boom"));
+}
+
+TEST(Deferred, CallsWaitForTheNextFrameAndAreAnnouncedUntilThen) {
+    Testing::TestEngine engine;
+    std::string trace;
+    Defer(Unowned([&] { trace += fmt::format("a@{} ", Time::FrameCount()); }));
+    Defer(Unowned([&] { trace += fmt::format("b@{} ", Time::FrameCount()); }));
+    EXPECT_TRUE(HasDeferredCalls());
+    EXPECT_EQ(trace, "");
+    engine.Step();
+    EXPECT_FALSE(HasDeferredCalls());
+    EXPECT_EQ(trace, "a@1 b@1 ");
 }
 
 TEST(CoalescedWrite, WritesOnceWithinASecondAndAtAPause) {

@@ -34,7 +34,10 @@ Routine WebAssetRequestBatch::Execute(std::shared_ptr<WebAssetRequestBatch> self
     batch.started = true;
     const Platform::ScopeExit end([&batch] { batch.started = false; });
     batch.StartNextRequests();
-    co_await Platform::Until([&batch] { return !batch.Busy(); });
+    // Tested at the end of the frame, after this frame's requests have had their turn: a test among the routines
+    // could come before theirs, and leave a finished batch to wait a frame more.
+    while (batch.Busy())
+        co_await Platform::EndOfFrame();
     batch.ActionOnComplete.Raise();
 }
 

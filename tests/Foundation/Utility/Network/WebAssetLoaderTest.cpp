@@ -275,6 +275,19 @@ TEST_F(WebRequest, BatchKeepsToItsCapAndWaitsForLateAdditions) {
     EXPECT_FALSE(batch->Started());
 }
 
+TEST_F(WebRequest, BatchEndsInTheFrameOfItsLastAnswer) {
+    // Files on this machine answer in the frame after the asking: two at once, and the third when a place is free.
+    const auto batch = WebAssetLoader::Batch(2);
+    for (const char* name : {"a", "b", "c"})
+        batch->Add(Watch(Uri::FromPath(engine.WriteFile(name, name)).ToString()).AllowLocalFile());
+    const RoutineHandle run = batch->Run();
+    int frames = 0;
+    for (; !run.IsDone() && frames < 10; ++frames)
+        engine.Step();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(std::ranges::count(events, "done"), 3);
+}
+
 TEST_F(WebRequest, EveryKindOfFailureFreesItsPlaceInTheBatch) {
     HttpClient::Current().limits.stall = std::chrono::milliseconds(500);
     server.Serve("/silent", {.manner = Manner::Silent});
