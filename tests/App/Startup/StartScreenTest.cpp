@@ -1,3 +1,4 @@
+#include "App/Startup/ApplicationLoader.h"
 #include "Core/Audio/MusicManager.h"
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
@@ -41,6 +42,21 @@ TEST(StartScreen, PlaysTheLogoToItsEndBeforeTheMusicAndTheMenu) {
 
     ReachMenu(game);
     EXPECT_TRUE(Audio::MusicManager::Instance()->Playing);
+}
+
+TEST(StartScreen, WithoutTheLogoWaitsOnlyForWhatItAsks) {
+    // A frame for the scene, one for each of the six packaged documents asked in turn, and four steps that wait a
+    // frame each by design.
+    constexpr int FRAMES_TO_MENU = 11;
+    Testing::TestGame game;
+    Scene::Loaded().Add(&game, [](const std::string& /*scene*/) {
+        if (auto* loader = Scene::FindFirst<ApplicationSupport::ApplicationLoader>())
+            loader->StartupAnimation = nullptr;
+    });
+    int frames = 0;
+    for (; Scene::ActiveIndex() != Game::SceneService::MENU_SCENE_INDEX && frames < 100; ++frames)
+        game.Step();
+    EXPECT_LE(frames, FRAMES_TO_MENU);
 }
 
 TEST(StartScreen, LeadsToTheTermsOnlyAtTheFirstStart) {
