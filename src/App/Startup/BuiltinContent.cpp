@@ -3,6 +3,7 @@
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/Network/WebAssetLoader.h"
 #include "Foundation/Utility/URLManager.h"
+#include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/Strings.h"
 #include "Platform/Storage/Files.h"
 
@@ -40,14 +41,17 @@ Routine CopyBuiltinContent() {
 }
 
 Routine CopyFile(std::string src, std::string dest, bool forceReload) {
+    // The frame that it waits is only the others' turn, and need not last a frame's time.
     if (!forceReload && Files::Exists(dest)) {
         DebugLog::LogFormat("Copied file exists: \"{0}\"", dest);
+        HurryNextFrame();
         co_await NextFrame();
     } else if (Contains(src, "://")) {
         co_await DownloadFile(src, dest);
     } else if (Files::Exists(src)) {
         Guarded([&] { CopyLocalFile(src, dest); });
     } else {
+        HurryNextFrame();
         co_await NextFrame();
     }
 }

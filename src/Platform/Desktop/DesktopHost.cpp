@@ -48,19 +48,17 @@ void DesktopHost::Run() {
     for (auto next = Steady::now(); !Application::Current().quitRequested && !QuitSignals::Received();) {
         // An answer from this machine, such as the packaged host's, is handed over only in the next frame. That frame
         // comes at once, or else a start that asks for one document after another would wait a frame for each.
-        const bool answersWaiting = !engine.Paused() && HasDeferredCalls();
+        const bool hurried = !engine.Paused() && NextFrameIsHurried();
         if (engine.Paused())
             SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MILLISECONDS);
-        else if (answersWaiting)
-            quietFrames = 0;
-        else if (quietFrames >= QUIET_FRAMES_BEFORE_RESTING)
+        else if (quietFrames >= QUIET_FRAMES_BEFORE_RESTING && !hurried)
             SDL_WaitEventTimeout(nullptr, RESTING_WAIT_MILLISECONDS);
         else
             ++quietFrames;
-        if (!answersWaiting)
+        if (!hurried)
             std::this_thread::sleep_until(next);
         // A late frame is made up for by one early one at most.
-        next = std::max(answersWaiting ? Steady::now() + FRAME : next + FRAME, Steady::now());
+        next = std::max(hurried ? Steady::now() + FRAME : next + FRAME, Steady::now());
 
         for (SDL_Event event; SDL_PollEvent(&event);)
             OnEvent(event);

@@ -7,9 +7,13 @@ namespace {
 struct DeferredCalls : Tracked {
     DeferredCalls() { Phases().Poll.Add(this, &DeferredCalls::Run); }
 
-    void Run() { std::exchange(pending, {}).Raise(); }
+    void Run() {
+        hurried = false;
+        std::exchange(pending, {}).Raise();
+    }
 
     Event<> pending;
+    bool hurried = false;
 };
 
 } // namespace
@@ -18,8 +22,13 @@ void Defer(Callback<> callback) {
     Global<DeferredCalls>().pending.Add(std::move(callback));
 }
 
-bool HasDeferredCalls() {
-    return !Global<DeferredCalls>().pending.Empty();
+void HurryNextFrame() {
+    Global<DeferredCalls>().hurried = true;
+}
+
+bool NextFrameIsHurried() {
+    const DeferredCalls& calls = Global<DeferredCalls>();
+    return calls.hurried || !calls.pending.Empty();
 }
 
 } // namespace Platform

@@ -26,7 +26,10 @@ inline FramePhases& Phases() {
 /// Calls back at the start of the next frame, in the order of asking.
 void Defer(Callback<> callback);
 
-/// Whether the next frame has calls to make. What they bring is ready, so a host need not wait for its time.
-[[nodiscard]] bool HasDeferredCalls();
+/// For a step that waits a frame only to give the others their turn: the next frame need not keep to its time.
+void HurryNextFrame();
+
+/// Whether a host should start the next frame at once: it has been hurried, or has calls to make, whose news is ready.
+[[nodiscard]] bool NextFrameIsHurried();
 
 } // namespace Platform

@@ -112,16 +112,21 @@ TEST_F(Routines, ExceptionEndsTheChainAndNothingElse) {
     EXPECT_THAT(engine.log.TakeExceptions(), testing::ElementsAre("boom"));
 }
 
-TEST(Deferred, CallsWaitForTheNextFrameAndAreAnnouncedUntilThen) {
+TEST(Deferred, CallsWaitForTheNextFrameWhichIsHurriedUntilItComes) {
     Testing::TestEngine engine;
     std::string trace;
     Defer(Unowned([&] { trace += fmt::format("a@{} ", Time::FrameCount()); }));
     Defer(Unowned([&] { trace += fmt::format("b@{} ", Time::FrameCount()); }));
-    EXPECT_TRUE(HasDeferredCalls());
+    EXPECT_TRUE(NextFrameIsHurried());
     EXPECT_EQ(trace, "");
     engine.Step();
-    EXPECT_FALSE(HasDeferredCalls());
+    EXPECT_FALSE(NextFrameIsHurried());
     EXPECT_EQ(trace, "a@1 b@1 ");
+
+    HurryNextFrame();
+    EXPECT_TRUE(NextFrameIsHurried());
+    engine.Step();
+    EXPECT_FALSE(NextFrameIsHurried());
 }
 
 TEST(CoalescedWrite, WritesOnceWithinASecondAndAtAPause) {

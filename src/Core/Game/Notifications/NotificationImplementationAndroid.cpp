@@ -1,6 +1,7 @@
 #include "Core/Game/Notifications/NotificationImplementationAndroid.h"
 
 #include "Platform/Device/NotificationCenter.h"
+#include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Strings.h"
 
@@ -15,6 +16,8 @@ std::string NotificationImplementationAndroid::GetNotificationPayloadString() {
 Platform::Routine NotificationImplementationAndroid::RequestAuthorisation() {
     NotificationCenter::Current().RegisterChannel(
         {.id = channelId, .name = "Default Channel", .description = "Generic notifications"});
+    // The content update waits for this frame, which need not last a frame's time.
+    Platform::HurryNextFrame();
     co_await Platform::NextFrame();
 }
 
