@@ -6,6 +6,8 @@ namespace Platform {
 
 namespace {
 
+constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+
 Triangles Pack(const Mesh& mesh) {
     const std::size_t count = mesh.vertices.size();
     // In a shared buffer, a stray index would reach into another renderer's vertices.
@@ -24,15 +26,38 @@ Triangles Pack(const Mesh& mesh) {
 } // namespace
 
 void MeshFilter::SetMesh(const Mesh& mesh) {
-    packed = Pack(mesh);
+    Triangles triangles = Pack(mesh);
+    if (triangles.vertices.size() == std::tuple_size_v<Quad> && std::ranges::equal(triangles.indices, QUAD_INDICES)) {
+        Quad quad;
+        std::ranges::copy(triangles.vertices, quad.begin());
+        packed = quad;
+    } else {
+        packed = std::move(triangles);
+    }
     MarkStale();
 }
 
+std::span<const Vertex> MeshFilter::Vertices() const {
+    if (const auto* quad = std::get_if<Quad>(&packed))
+        return *quad;
+    return std::get<Triangles>(packed).vertices;
+}
+
+void MeshFilter::Build(Triangles& triangles) const {
+    if (const auto* quad = std::get_if<Quad>(&packed)) {
+        triangles.vertices.assign(quad->begin(), quad->end());
+        triangles.indices.assign(QUAD_INDICES.begin(), QUAD_INDICES.end());
+    } else {
+        triangles = std::get<Triangles>(packed);
+    }
+}
+
 Rect MeshFilter::LocalRect() const {
-    if (!HasMesh())
+    const std::span<const Vertex> vertices = Vertices();
+    if (vertices.empty())
         return {};
-    Vec2 min = packed.vertices.front().position, max = min;
-    for (const Vertex& vertex : packed.vertices) {
+    Vec2 min = vertices.front().position, max = min;
+    for (const Vertex& vertex : vertices) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }

@@ -73,7 +73,7 @@ void ColliderIndex::FilePending() {
     while (PolygonCollider* collider = pending.First()) {
         Remove(*collider);
         const auto [min, max] = collider->WorldCorners();
-        if (collider->points.empty() || !std::isfinite(max.x - min.x) || !std::isfinite(max.y - min.y))
+        if (collider->Points().empty() || !std::isfinite(max.x - min.x) || !std::isfinite(max.y - min.y))
             continue;
         // A collider does not contain its upper and right edges, so a tile need not be filed in the cells beyond them.
         collider->filedMin = min;

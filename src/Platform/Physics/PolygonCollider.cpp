@@ -16,22 +16,34 @@ PolygonCollider::~PolygonCollider() {
     Unindex();
 }
 
+std::span<const Vec2> PolygonCollider::Points() const {
+    if (paths)
+        return paths->points;
+    return std::span(fewPoints).first(fewCount);
+}
+
 std::span<const Vec2> PolygonCollider::Path(int index) const {
     if (index < 0 || index >= pathCount)
         throw std::out_of_range("The collider has no path " + std::to_string(index));
-    const std::size_t begin = index > 0 ? pathBreaks[index - 1] : 0;
-    const std::size_t end = index + 1 < pathCount ? pathBreaks[index] : points.size();
-    return std::span(points).subspan(begin, end - begin);
+    const std::span<const Vec2> points = Points();
+    const std::size_t begin = index > 0 ? paths->breaks[index - 1] : 0;
+    const std::size_t end = index + 1 < pathCount ? paths->breaks[index] : points.size();
+    return points.subspan(begin, end - begin);
 }
 
-void PolygonCollider::SetPaths(const std::vector<std::vector<Vec2>>& paths) {
-    pathCount = 0;
-    points.clear();
-    pathBreaks.clear();
-    for (const std::vector<Vec2>& path : paths) {
-        if (pathCount++ > 0)
-            pathBreaks.push_back(std::uint32_t(points.size()));
-        points.insert(points.end(), path.begin(), path.end());
+void PolygonCollider::SetPaths(const std::vector<std::vector<Vec2>>& newPaths) {
+    pathCount = int(newPaths.size());
+    fewCount = 0;
+    if (newPaths.size() == 1 && newPaths.front().size() <= FEW_POINTS) {
+        paths.reset();
+        fewCount = std::uint8_t(std::ranges::copy(newPaths.front(), fewPoints.begin()).out - fewPoints.begin());
+    } else {
+        paths = std::make_unique<Paths>();
+        for (std::size_t index = 0; index < newPaths.size(); ++index) {
+            if (index > 0)
+                paths->breaks.push_back(std::uint32_t(paths->points.size()));
+            paths->points.insert(paths->points.end(), newPaths[index].begin(), newPaths[index].end());
+        }
     }
     Reindex();
 }
@@ -53,6 +65,7 @@ void PolygonCollider::ForEachWorldEdge(F visit) const {
 }
 
 std::pair<Vec2, Vec2> PolygonCollider::WorldCorners() const {
+    const std::span<const Vec2> points = Points();
     Vec2 min = Owner().LocalToWorld().Point(points.empty() ? Vec2() : points.front());
     Vec2 max = min;
     ForEachWorldEdge([&](Vec2, Vec2 corner) {
@@ -63,9 +76,10 @@ std::pair<Vec2, Vec2> PolygonCollider::WorldCorners() const {
 }
 
 bool PolygonCollider::IsUprightRectangle() const {
+    const std::span<const Vec2> points = Points();
     if (pathCount != 1 || points.size() != 4)
         return false;
-    const auto corner = [this](int index) { return Owner().LocalToWorld().Point(points[index]); };
+    const auto corner = [&](int index) { return Owner().LocalToWorld().Point(points[index]); };
     const Vec2 a = corner(0), c = corner(2);
     const std::array others{corner(1), corner(3)};
     return a.x != c.x && a.y != c.y && std::ranges::is_permutation(others, std::array{Vec2(a.x, c.y), Vec2(c.x, a.y)});

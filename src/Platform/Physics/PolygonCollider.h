@@ -3,7 +3,9 @@
 #include "Platform/Runtime/Math.h"
 #include "Platform/Scene/Component.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -46,12 +48,25 @@ private:
 
     enum class Indexing : std::uint8_t { Absent, Pending, Filed };
 
+    /// Shapes that do not fit in place.
+    struct Paths {
+        std::vector<Vec2> points;          ///< Of all paths, one after the other.
+        std::vector<std::uint32_t> breaks; ///< Where each path but the first begins.
+    };
+    /// A single path of this many points or fewer, such as a cell's square, takes no memory of its own: a picture
+    /// may have tens of thousands.
+    static constexpr std::size_t FEW_POINTS = 4;
+
+    /// Of all paths, one after the other.
+    [[nodiscard]] std::span<const Vec2> Points() const;
+
     Indexing indexing = Indexing::Absent;
+    std::uint8_t fewCount = 0; ///< How many of `fewPoints` are used, if `paths` is null.
     int pathCount = 0;
-    std::vector<Vec2> points;              ///< Of all paths, one after the other.
-    std::vector<std::uint32_t> pathBreaks; ///< Where each path but the first begins, so usually empty.
     ListLink<PolygonCollider> pendingLink;
     Vec2 filedMin, filedMax;
+    std::array<Vec2, FEW_POINTS> fewPoints{};
+    std::unique_ptr<Paths> paths;
 };
 
 } // namespace Platform

@@ -34,6 +34,26 @@ TEST(Physics, HolesAreNotHitButIslandsInThemAre) {
     EXPECT_THAT(Physics::OverlapCircle({3, 5}, 1.1f), ElementsAre(&shape));
 }
 
+TEST(Physics, AShapeCanChangeBetweenFewPointsAndMany) {
+    Testing::TestEngine engine;
+    auto& shape = AddCollider({SquareAt({0, 0}, 10)});
+    const std::vector<std::vector<std::vector<Vec2>>> shapes{
+        {SquareAt({0, 0}, 10), SquareAt({2, 2}, 6)},
+        {{{0, 0}, {0, 10}, {11, 10}}},
+        {{{0, 0}, {0, 10}, {5, 12}, {10, 10}, {10, 0}}},
+        {SquareAt({0, 0}, 10)},
+    };
+    for (const auto& paths : shapes) {
+        shape.SetPaths(paths);
+        ASSERT_EQ(shape.PathCount(), int(paths.size()));
+        for (int index = 0; index < shape.PathCount(); ++index)
+            EXPECT_THAT(shape.Path(index), testing::ElementsAreArray(paths[index]));
+        EXPECT_EQ(Physics::OverlapPoint({5, 5}).empty(), paths.size() > 1);
+        EXPECT_EQ(Physics::OverlapPoint({9, 1}).empty(), paths.front().size() == 3);
+        EXPECT_FALSE(Physics::OverlapPoint({1, 5}).empty());
+    }
+}
+
 TEST(Physics, FourCornersNeedNotFillTheirBox) {
     Testing::TestEngine engine;
     AddCollider({{{0, 0}, {2, 2}, {2, 0}, {0, 2}}});
