@@ -15,16 +15,23 @@ std::string PrintShelf(const Document& document) {
     return Platform::ToJson(document);
 }
 
-/// The same text, made record by record. Pages are saved while the gallery scrolls, and one tree of thousands of them
-/// takes more than a frame just to allocate.
-template <class Record>
-std::string PrintShelf(const Utility::Collections::SerializableDictionarySortedByID<std::uint32_t, Record>& records) {
+/// The same text, made record by record from the texts that `print` gives: one tree of thousands of records takes
+/// more than a frame just to allocate.
+template <class Record, class Print>
+std::string PrintShelf(const Utility::Collections::SerializableDictionarySortedByID<std::uint32_t, Record>& records,
+                       Print print) {
     constexpr std::size_t ROOM_PER_RECORD = 512;
     std::string text = R"({"values":[)";
     text.reserve(records.size() * ROOM_PER_RECORD);
     for (const auto& [id, record] : records)
-        text.append(id == records.begin()->first ? "" : ",").append(Platform::ToJson(record));
+        text.append(id == records.begin()->first ? "" : ",").append(print(id, record));
     return text.append("]}");
+}
+
+template <class Record>
+std::string PrintShelf(const Utility::Collections::SerializableDictionarySortedByID<std::uint32_t, Record>& records) {
+    return PrintShelf(records,
+                      [](std::uint32_t, const std::shared_ptr<Record>& record) { return Platform::ToJson(record); });
 }
 
 } // namespace
@@ -89,15 +96,54 @@ void Library::Save(Shelf shelf) {
             Guarded([&] { Utility::StringExtension::WriteToFile(PrintShelf(document), path); });
     };
 
-    if (chosen(Shelf::Pages))
-        Instance().pagesWrite.Cancel();
-    write(Shelf::Pages, Pages().Storage(), URLManager::LocalPageRepository());
+    if (chosen(Shelf::Pages)) {
+        Library& library = Instance();
+        library.pagesWrite.Cancel();
+        Guarded([&] {
+            const std::string text = library.PrintPages([](std::uint32_t) { return true; });
+            Utility::StringExtension::WriteToFile(text, URLManager::LocalPageRepository());
+        });
+    }
     write(Shelf::Books, Books().Storage(), URLManager::LocalBookRepository());
     write(Shelf::Sprites, Sprites().Storage(), URLManager::LocalSpriteRepository());
     write(Shelf::Stickers, Stickers().Storage(), URLManager::LocalStickerRepository());
     write(Shelf::Textures, Textures().Storage(), URLManager::LocalTextureRepository());
     write(Shelf::DailyImages, DailyImageConfig(), URLManager::LocalDailyConfig());
     write(Shelf::Stories, Comics().Storage(), URLManager::LocalStoriesRepository());
+}
+
+void Library::SavePagesSoon(const Page& changed) {
+    Library& library = Instance();
+    library.changedPages.insert(changed.ID());
+    library.pagesWrite.Request();
+}
+
+void Library::WriteChangedPages() {
+    Guarded([&] {
+        const std::string text = PrintPages([&](std::uint32_t id) { return changedPages.contains(id); });
+        Utility::StringExtension::WriteToFile(text, URLManager::LocalPageRepository());
+    });
+}
+
+std::string Library::PrintPages(const std::function<bool(std::uint32_t)>& reprinted) {
+    std::unordered_map<std::uint32_t, PrintedPage> printed;
+    printed.reserve(content.Pages.Storage().size());
+    std::string text = PrintShelf(content.Pages.Storage(), [&](std::uint32_t id, const std::shared_ptr<Page>& page) {
+        PrintedPage& entry = printed[id];
+        // A page that has been replaced since is printed afresh.
+        const auto old = printedPages.find(id);
+        const auto same = [&](const std::weak_ptr<const Page>& last) {
+            return !last.expired() && !last.owner_before(page) && !page.owner_before(last);
+        };
+        if (old != printedPages.end() && same(old->second.page) && !reprinted(id))
+            entry = std::move(old->second);
+        else
+            entry = {page, Platform::ToJson(page)};
+        return std::string_view(entry.text);
+    });
+    printedPages = std::move(printed);
+    changedPages.clear();
+    return text;
 }
 
 } // namespace Content

@@ -4,6 +4,11 @@
 #include "Foundation/Utility/AbstractSingleton.h"
 #include "Platform/Runtime/CoalescedWrite.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace Content {
 
 /// The game's content. It is read from the repository files on first use, so nothing may touch it before start-up has
@@ -35,15 +40,28 @@ public:
 
     /// Writes the chosen files now. One that cannot be written is logged, and stays as it was.
     static void Save(Shelf shelf);
-    /// For changes that come in bursts: writes the pages within a second, or at the next checkpoint.
-    static void SavePagesSoon() { Instance().pagesWrite.Request(); }
+    /// For changes to one page that come in bursts: writes the pages within a second, or at the next checkpoint.
+    /// The other pages are written as they were last written, so a change to one of them waits for the next Save.
+    static void SavePagesSoon(const Page& changed);
 
 private:
+    /// A page as it was last written.
+    struct PrintedPage {
+        std::weak_ptr<const Page> page;
+        std::string text;
+    };
+
     void Load();
     void AddSpecialBooks();
+    /// Reprints only the pages that SavePagesSoon named and those that are new since the last write.
+    void WriteChangedPages();
+    /// Of all the pages: those not in `reprinted` are taken as they were last written.
+    [[nodiscard]] std::string PrintPages(const std::function<bool(std::uint32_t)>& reprinted);
 
     ContentLibrary content;
-    Platform::CoalescedWrite pagesWrite{[] { Save(Shelf::Pages); }};
+    std::unordered_map<std::uint32_t, PrintedPage> printedPages;
+    std::unordered_set<std::uint32_t> changedPages;
+    Platform::CoalescedWrite pagesWrite{[] { Instance().WriteChangedPages(); }};
 };
 
 } // namespace Content

@@ -166,7 +166,7 @@ bool Page::UnloadPreview(int ownerId) {
 void Page::MarkPreviewCachedAndSave(bool textureNotNull) {
     if (textureNotNull && !hasCachedPreview) {
         hasCachedPreview = true;
-        Library::SavePagesSoon();
+        Library::SavePagesSoon(*this);
     }
 }
 

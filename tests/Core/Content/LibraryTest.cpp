@@ -68,6 +68,32 @@ TEST_F(ContentLibraryFiles, FailedWriteKeepsTheOldFileAndTheOtherShelvesAreStill
     EXPECT_TRUE(Library::Textures().Get(2));
 }
 
+TEST_F(ContentLibraryFiles, WriteSoonReprintsTheChangedNewAndReplacedPagesAndKeepsTheRest) {
+    for (std::uint32_t id = 1; id <= 4; ++id)
+        game.AddPage(id);
+    Library::Save(Shelf::Pages);
+    const auto written = [this] { return ReadText(FileOf("page")); };
+    const auto beforeChange = written();
+
+    Library::Pages().Get(2)->label = "changed";
+    Library::SavePagesSoon(*Library::Pages().Get(2));
+    Library::Pages().Remove(1);
+    Library::Pages().Remove(3);
+    Library::Pages().Add(std::make_shared<Page>(3, "replaced", "b", 0));
+    Library::Pages().Add(std::make_shared<Page>(5, "new", "b", 0));
+    game.StepSeconds(1.1f);
+    const auto soon = written();
+
+    Library::Save(Shelf::Pages);
+    EXPECT_EQ(soon, written()) << "the same bytes as a whole save";
+    EXPECT_NE(soon, beforeChange);
+    game.Restart();
+    EXPECT_EQ(Library::Pages().Get(2)->label, "changed");
+    EXPECT_FALSE(Library::Pages().Get(1));
+    EXPECT_EQ(Library::Pages().Get(3)->resource.ResourceName, "replaced");
+    EXPECT_TRUE(Library::Pages().Get(5));
+}
+
 TEST_F(ContentLibraryFiles, UnreadableFileIsEmptyAndCompletedIsClearedAtEveryStart) {
     game.WriteFile(FileOf("page"), R"({"values":[{"id":1},{"id":1}]})");
     game.WriteFile(FileOf("book"), R"({"values":[{"id":19,"alias":"Completed","pagesIDs":[1]},
