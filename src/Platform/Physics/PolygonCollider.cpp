@@ -23,6 +23,7 @@ std::span<const Vec2> PolygonCollider::Points() const {
 }
 
 std::span<const Vec2> PolygonCollider::Path(int index) const {
+    const int pathCount = PathCount();
     if (index < 0 || index >= pathCount)
         throw std::out_of_range("The collider has no path " + std::to_string(index));
     const std::span<const Vec2> points = Points();
@@ -32,12 +33,12 @@ std::span<const Vec2> PolygonCollider::Path(int index) const {
 }
 
 void PolygonCollider::SetPaths(const std::vector<std::vector<Vec2>>& newPaths) {
-    pathCount = int(newPaths.size());
+    paths.reset();
+    hasFewPoints = newPaths.size() == 1 && newPaths.front().size() <= FEW_POINTS;
     fewCount = 0;
-    if (newPaths.size() == 1 && newPaths.front().size() <= FEW_POINTS) {
-        paths.reset();
+    if (hasFewPoints) {
         fewCount = std::uint8_t(std::ranges::copy(newPaths.front(), fewPoints.begin()).out - fewPoints.begin());
-    } else {
+    } else if (!newPaths.empty()) {
         paths = std::make_unique<Paths>();
         for (std::size_t index = 0; index < newPaths.size(); ++index) {
             if (index > 0)
@@ -51,7 +52,7 @@ void PolygonCollider::SetPaths(const std::vector<std::vector<Vec2>>& newPaths) {
 template <class F>
 void PolygonCollider::ForEachWorldEdge(F visit) const {
     const Affine& toWorld = Owner().LocalToWorld();
-    for (int index = 0; index < pathCount; ++index) {
+    for (int index = 0; index < PathCount(); ++index) {
         const std::span<const Vec2> path = Path(index);
         if (path.empty())
             continue;
@@ -77,7 +78,7 @@ std::pair<Vec2, Vec2> PolygonCollider::WorldCorners() const {
 
 bool PolygonCollider::IsUprightRectangle() const {
     const std::span<const Vec2> points = Points();
-    if (pathCount != 1 || points.size() != 4)
+    if (PathCount() != 1 || points.size() != 4)
         return false;
     const auto corner = [&](int index) { return Owner().LocalToWorld().Point(points[index]); };
     const Vec2 a = corner(0), c = corner(2);

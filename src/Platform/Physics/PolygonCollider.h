@@ -18,7 +18,7 @@ class PolygonCollider : public Component {
 public:
     ~PolygonCollider() override;
 
-    [[nodiscard]] int PathCount() const { return pathCount; }
+    [[nodiscard]] int PathCount() const { return paths ? int(paths->breaks.size()) + 1 : int(hasFewPoints); }
     /// Throws std::out_of_range if there is no such path.
     [[nodiscard]] std::span<const Vec2> Path(int index) const;
     void SetPaths(const std::vector<std::vector<Vec2>>& paths);
@@ -48,7 +48,7 @@ private:
 
     enum class Indexing : std::uint8_t { Absent, Pending, Filed };
 
-    /// Shapes that do not fit in place.
+    /// Shapes that do not fit in place: there are at least two paths, or one with more than FEW_POINTS.
     struct Paths {
         std::vector<Vec2> points;          ///< Of all paths, one after the other.
         std::vector<std::uint32_t> breaks; ///< Where each path but the first begins.
@@ -61,8 +61,9 @@ private:
     [[nodiscard]] std::span<const Vec2> Points() const;
 
     Indexing indexing = Indexing::Absent;
-    std::uint8_t fewCount = 0; ///< How many of `fewPoints` are used, if `paths` is null.
-    int pathCount = 0;
+    // If `paths` is null: whether there is one path, and how many of `fewPoints` it has.
+    bool hasFewPoints = false;
+    std::uint8_t fewCount = 0;
     ListLink<PolygonCollider> pendingLink;
     Vec2 filedMin, filedMax;
     std::array<Vec2, FEW_POINTS> fewPoints{};

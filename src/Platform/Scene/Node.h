@@ -2,6 +2,7 @@
 
 #include "Platform/Runtime/Math.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/InlineVector.h"
 
 #include <memory>
 #include <ranges>
@@ -188,8 +189,9 @@ private:
 
     std::string name;
     Node* parent = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-    std::vector<std::unique_ptr<Component>> components;
+    // A region of a picture has one child, its label, and the label two components.
+    InlineVector<std::unique_ptr<Node>, 1> children;
+    InlineVector<std::unique_ptr<Component>, 2> components;
     Vec3 localPosition;
     Vec2 localScale{1, 1};
     float localRotation = 0;

@@ -52,6 +52,9 @@ TEST(Physics, AShapeCanChangeBetweenFewPointsAndMany) {
         EXPECT_EQ(Physics::OverlapPoint({9, 1}).empty(), paths.front().size() == 3);
         EXPECT_FALSE(Physics::OverlapPoint({1, 5}).empty());
     }
+    shape.SetPaths({});
+    EXPECT_EQ(shape.PathCount(), 0);
+    EXPECT_TRUE(Physics::OverlapPoint({1, 5}).empty());
 }
 
 TEST(Physics, FourCornersNeedNotFillTheirBox) {
