@@ -4,6 +4,8 @@
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/Texture.h"
 
+#include <array>
+
 namespace UI::ColoringScene {
 namespace {
 
@@ -93,6 +95,72 @@ TEST(ColoringCamera, WheelGlidesTowardThePointerAndTheButtonBringsTheWholePictur
 
         game.Drag(pointer, pointer + Vec2(150, 0), 5);
         EXPECT_TRUE(game.Sees("ZoomOut"));
+    }
+}
+
+/// The point of the picture at the centre of the area, and how far the camera is zoomed in from the fitted view.
+struct ViewOfPicture {
+    Vec3 centre;
+    float zoom = 0;
+};
+
+ViewOfPicture CurrentView() {
+    const auto& camera = TestScreen::Camera();
+    return {camera.Camera().ScreenToWorld(RectOfNode("PictureArea").Center()), camera.MaxSize / camera.Size()};
+}
+
+TEST(ColoringCamera, PictureStaysFittedInAResizedWindowAndAZoomedViewKeepsItsCentre) {
+    const std::array<Vec2i, 3> windows{Vec2i(900, 700), Vec2i(405, 945), Vec2i(540, 960)};
+    for (const PageType kind : {PageType::Numbers, PageType::Pixel}) {
+        SCOPED_TRACE(int(kind));
+        TestScreen game(SamplePicture{.type = kind, .columns = 12, .rows = 12});
+        auto& camera = game.Camera();
+        for (const Vec2i& window : windows) {
+            SCOPED_TRACE(ToString(window));
+            game.Resize(window);
+            game.Step(1);
+            EXPECT_NEAR(ShareOf(RectOfNode("PictureArea")), 1 / 1.2, 0.01);
+            EXPECT_FLOAT_EQ(camera.Size(), camera.MaxSize);
+            EXPECT_FALSE(game.Sees("ZoomOut"));
+        }
+
+        game.Wheel(PictureOnScreen().Min() + Vec2(60, 90), 3);
+        game.Step(30);
+        for (const Vec2i& window : windows) {
+            SCOPED_TRACE(ToString(window));
+            const ViewOfPicture before = CurrentView();
+            game.Resize(window);
+            game.Step(1);
+            const ViewOfPicture after = CurrentView();
+            EXPECT_LT(glm::distance(after.centre, before.centre), 1e-3f);
+            EXPECT_NEAR(after.zoom, before.zoom, 1e-3f);
+            EXPECT_TRUE(game.Sees("ZoomOut"));
+        }
+        // Past the smallest size, the zoom is what the limit allows.
+        camera.SetSize(camera.MinSize);
+        game.Resize(windows[0]);
+        game.Step(2);
+        EXPECT_FLOAT_EQ(camera.Size(), camera.MinSize);
+
+        game.Press("ZoomOut");
+        game.Step(10);
+        EXPECT_NEAR(ShareOf(RectOfNode("PictureArea")), 1 / 1.2, 0.01);
+        EXPECT_FALSE(game.Sees("ZoomOut"));
+    }
+}
+
+TEST(ColoringCamera, CompletionCardKeepsThePictureFilledInAResizedWindow) {
+    TestScreen game(SamplePicture{.columns = 4, .rows = 3});
+    game.Resize({900, 700});
+    game.Step(2);
+    game.FinishPicture();
+    game.Step(15);
+    EXPECT_NEAR(ShareOf(RectOfNode("PictureCard")), 0.92, 0.01);
+    for (const Vec2i& window : {Vec2i(405, 945), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(ToString(window));
+        game.Resize(window);
+        game.Step(2);
+        EXPECT_NEAR(ShareOf(RectOfNode("PictureCard")), 0.92, 0.01);
     }
 }
 

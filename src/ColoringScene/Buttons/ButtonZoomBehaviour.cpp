@@ -13,7 +13,8 @@ void ButtonZoomBehaviour::OnStart() {
 
 void ButtonZoomBehaviour::OnCameraChanged() {
     const auto& camera = Rescaler->ControllableCamera();
-    if (!zoomBorder) {
+    if (!zoomBorder || camera.MaxSize != bordersFittedSize) {
+        bordersFittedSize = camera.MaxSize;
         zoomBorder = camera.MaxSize * ZoomPercent;
         distanceBorder = camera.TranslationBounds.extents.y * DistancePercent;
     }

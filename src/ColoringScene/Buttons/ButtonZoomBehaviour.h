@@ -24,9 +24,10 @@ private:
     void OnStart() override;
     void OnCameraChanged();
 
-    // Fixed at the first change of the camera, which is the fit.
+    // Fixed at the first change of the camera, which is the fit, and again when a resized window changes the fit.
     std::optional<float> zoomBorder;
     std::optional<float> distanceBorder;
+    float bordersFittedSize = 0;
 };
 
 } // namespace UI::ColoringScene

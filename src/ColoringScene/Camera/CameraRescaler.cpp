@@ -14,10 +14,35 @@ Velmora::ScreenControl::ControllableCamera& CameraRescaler::ControllableCamera()
 
 void CameraRescaler::SetFOVRestrictor(Handle<ScreenCoordinatesProvider> area) {
     if (fovRestrictor)
-        fovRestrictor->OnRectChanged.Remove(this, &CameraRescaler::ResetCameraFOV);
+        fovRestrictor->OnRectChanged.Remove(this, &CameraRescaler::OnAreaChanged);
     fovRestrictor = area;
     if (fovRestrictor)
-        fovRestrictor->OnRectChanged.Add(this, &CameraRescaler::ResetCameraFOV);
+        fovRestrictor->OnRectChanged.Add(this, &CameraRescaler::OnAreaChanged);
+}
+
+void CameraRescaler::OnAreaChanged() {
+    ResetCameraFOV();
+    // The area settles in the layout pass that follows the window's change. Other changes to it, such as a palette
+    // that folds away, keep the fit.
+    if (fittedArea && fovRestrictor == fittedArea && Screen::Current().size != fittedWindow && !refitting)
+        refitting = StartRoutine(RefitAfterLayout());
+}
+
+Routine CameraRescaler::RefitAfterLayout() {
+    co_await EndOfFrame();
+    Refit();
+}
+
+void CameraRescaler::Refit() {
+    auto& camera = ControllableCamera();
+    const float zoom = camera.Size() / defaultView.size;
+    ResetCameraFOV();
+    fittedWindow = Screen::Current().size;
+    defaultView.size = GetCameraSizeFromBounds(fittedBounds, fittedPadding);
+    camera.MaxSize = defaultView.size;
+    // The largest size comes last, so that the fitted view stays the fitted view even below the smallest size.
+    camera.SetSize(std::min(std::max(zoom * defaultView.size, camera.MinSize), camera.MaxSize));
+    camera.TriggerChange();
 }
 
 void CameraRescaler::ResetCameraFOV() {
@@ -36,6 +61,10 @@ float CameraRescaler::GetCameraSizeFromBounds(const Bounds& bounds, float paddin
 }
 
 void CameraRescaler::ResetCamera(const Bounds& bounds, float padding) {
+    fittedBounds = bounds;
+    fittedPadding = padding;
+    fittedArea = fovRestrictor;
+    fittedWindow = Screen::Current().size;
     ResetCameraFOV();
     defaultView = {bounds.center, GetCameraSizeFromBounds(bounds, padding)};
     Apply(defaultView);
