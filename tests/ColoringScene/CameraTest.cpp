@@ -188,5 +188,24 @@ TEST(ExampleWidget, StaysInItsAreaAndGrowsAwayFromTheCornerItWasDroppedIn) {
     EXPECT_THAT(game.Materials(), Each(0));
 }
 
+TEST(ExampleWidget, KeepsToTheCornerItWasDroppedInWhenTheWindowIsResized) {
+    TestScreen game(SamplePicture{.type = PageType::Match});
+    auto& example = game.Find<ExampleWidget>();
+    const auto place = [&] { return example.OwnBox().ScreenRect(); };
+    example.Init(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(4, 4))));
+    game.StepSeconds(1.5f);
+    for (const Vec2i& window : {Vec2i(900, 700), Vec2i(405, 945)}) {
+        game.Resize(window);
+        game.Step(2);
+        EXPECT_LT(glm::distance(place().Max(), RectOfNode("ExampleRoom").Max()), 0.5) << ToString(window);
+    }
+    game.Drag(place().Center(), {1, 1}, 4);
+    for (const Vec2i& window : {Vec2i(900, 700), Vec2i(540, 960), Vec2i(405, 945)}) {
+        game.Resize(window);
+        game.Step(2);
+        EXPECT_LT(glm::distance(place().Min(), RectOfNode("ExampleRoom").Min()), 0.5) << ToString(window);
+    }
+}
+
 } // namespace
 } // namespace UI::ColoringScene

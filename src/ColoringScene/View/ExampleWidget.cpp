@@ -41,7 +41,9 @@ void ExampleWidget::OnDrag(const PointerEvent& event) {
 
 void ExampleWidget::OnDragEnd(const PointerEvent& event) {
     const Vec2 drop = parentTransform->ScreenToLocal(event.position);
-    AdjustPivotAndPosition({drop.x < 0 ? 0 : 1, drop.y < 0 ? 0 : 1});
+    const Vec2 corner{drop.x < 0 ? 0 : 1, drop.y < 0 ? 0 : 1};
+    AdjustPivotAndPosition(corner);
+    AnchorAt(corner);
     isDragging = false;
 }
 
@@ -55,6 +57,14 @@ void ExampleWidget::OnPointerClick(const PointerEvent&) {
 void ExampleWidget::AdjustPivotAndPosition(Vec2 pivot) {
     const Vec2 position = OwnBox().AnchoredPosition() + (pivot - OwnBox().Pivot()) * ScaledSize();
     OwnBox().SetPivot(pivot);
+    OwnBox().SetAnchoredPosition(position);
+}
+
+void ExampleWidget::AnchorAt(Vec2 corner) {
+    const Vec2 parentSize = Owner().Parent()->Require<Box>().Size();
+    const Vec2 anchor = OwnBox().AnchorMin() + (OwnBox().AnchorMax() - OwnBox().AnchorMin()) * OwnBox().Pivot();
+    const Vec2 position = OwnBox().AnchoredPosition() + (anchor - corner) * parentSize;
+    OwnBox().SetAnchors(corner, corner);
     OwnBox().SetAnchoredPosition(position);
 }
 

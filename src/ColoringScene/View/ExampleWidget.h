@@ -7,7 +7,7 @@
 namespace UI::ColoringScene {
 
 /// The thumbnail of a matched picture's example. It can be dragged out of the way, and a tap enlarges it, away from the
-/// sides near which it was dropped.
+/// sides near which it was dropped. It keeps its distance from that corner in a resized window.
 class ExampleWidget : public Platform::BoxComponent,
                       public ColoringBook::IExampleWidget,
                       public Platform::DragHandler,
@@ -37,6 +37,9 @@ private:
     [[nodiscard]] Platform::Vec2 ScaledSize() const { return OwnBox().Size() * Owner().LocalScale(); }
     /// Moves the pivot, but not the thumbnail.
     void AdjustPivotAndPosition(Platform::Vec2 pivot);
+    /// Measures its place from that corner of its parent, so that it keeps to the corner when the window changes.
+    /// Moves nothing.
+    void AnchorAt(Platform::Vec2 corner);
     /// From the area's coordinates to those of the thumbnail's own parent.
     [[nodiscard]] Platform::Vec2 LocalPointToParentTransform(Platform::Vec2 localPoint) const;
 
