@@ -120,8 +120,10 @@ void MeasureOpening(Table& table) {
     }
     table.Row("opening 40,000 cells against 10,000", large.Median() / small.Median(), 5, "x",
               fmt::format("{:.0f} / {:.0f} ms CPU", large.Median(), small.Median()));
-    table.Row("opening 10,000 cells", small.Median(), 300, " ms",
-              fmt::format("CPU; {:.0f} ms wall", smallWall.Median()));
+    // The player waits for the wall clock. CPU time counts every thread of the software driver, which spends more the
+    // more cores it has: on fifteen it was half as much again as the same work on one thread.
+    table.Row("opening 10,000 cells", smallWall.Median(), 300, " ms",
+              fmt::format("wall; {:.0f} ms CPU", small.Median()));
 }
 
 void MeasureMemory(Table& table) {
