@@ -164,46 +164,52 @@ TEST(ColoringCamera, CompletionCardKeepsThePictureFilledInAResizedWindow) {
     }
 }
 
+/// A matched picture whose example thumbnail has its image.
+struct ExampleOnScreen {
+    ExampleOnScreen() { example.Init(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(4, 4)))); }
+
+    [[nodiscard]] Rect Place() const { return example.OwnBox().ScreenRect(); }
+
+    TestScreen game{SamplePicture{.type = PageType::Match}};
+    ExampleWidget& example = game.Find<ExampleWidget>();
+};
+
 TEST(ExampleWidget, StaysInItsAreaAndGrowsAwayFromTheCornerItWasDroppedIn) {
-    TestScreen game(SamplePicture{.type = PageType::Match});
-    auto& example = game.Find<ExampleWidget>();
-    const auto place = [&] { return example.OwnBox().ScreenRect(); };
-    example.Init(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(4, 4))));
+    ExampleOnScreen screen;
+    TestScreen& game = screen.game;
     game.StepSeconds(0.5f);
-    const Rect start = place();
+    const Rect start = screen.Place();
     game.Tap(start.Center());
     game.StepSeconds(0.6f);
-    EXPECT_EQ(place(), start) << "taps are ignored for a second";
+    EXPECT_EQ(screen.Place(), start) << "taps are ignored for a second";
 
     const Vec2 grip = start.Min() + Vec2(10, 10);
     game.Drag(grip, grip - Vec2(100, 200), 4);
-    EXPECT_LT(glm::distance(place().Min(), start.Min() - Vec2(100, 200)), 0.5);
+    EXPECT_LT(glm::distance(screen.Place().Min(), start.Min() - Vec2(100, 200)), 0.5);
 
-    game.Drag(place().Center(), {1, 1}, 4);
-    game.Tap(place().Center());
-    EXPECT_LT(glm::distance(place().Min(), RectOfNode("ExampleRoom").Min()), 0.5);
-    EXPECT_NEAR(place().width, 1.75 * start.width, 0.5);
-    game.Tap(place().Center());
-    EXPECT_NEAR(place().width, start.width, 0.5);
+    game.Drag(screen.Place().Center(), {1, 1}, 4);
+    game.Tap(screen.Place().Center());
+    EXPECT_LT(glm::distance(screen.Place().Min(), RectOfNode("ExampleRoom").Min()), 0.5);
+    EXPECT_NEAR(screen.Place().width, 1.75 * start.width, 0.5);
+    game.Tap(screen.Place().Center());
+    EXPECT_NEAR(screen.Place().width, start.width, 0.5);
     EXPECT_THAT(game.Materials(), Each(0));
 }
 
 TEST(ExampleWidget, KeepsToTheCornerItWasDroppedInWhenTheWindowIsResized) {
-    TestScreen game(SamplePicture{.type = PageType::Match});
-    auto& example = game.Find<ExampleWidget>();
-    const auto place = [&] { return example.OwnBox().ScreenRect(); };
-    example.Init(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(4, 4))));
+    ExampleOnScreen screen;
+    TestScreen& game = screen.game;
     game.StepSeconds(1.5f);
     for (const Vec2i& window : {Vec2i(900, 700), Vec2i(405, 945)}) {
         game.Resize(window);
         game.Step(2);
-        EXPECT_LT(glm::distance(place().Max(), RectOfNode("ExampleRoom").Max()), 0.5) << ToString(window);
+        EXPECT_LT(glm::distance(screen.Place().Max(), RectOfNode("ExampleRoom").Max()), 0.5) << ToString(window);
     }
-    game.Drag(place().Center(), {1, 1}, 4);
+    game.Drag(screen.Place().Center(), {1, 1}, 4);
     for (const Vec2i& window : {Vec2i(900, 700), Vec2i(540, 960), Vec2i(405, 945)}) {
         game.Resize(window);
         game.Step(2);
-        EXPECT_LT(glm::distance(place().Min(), RectOfNode("ExampleRoom").Min()), 0.5) << ToString(window);
+        EXPECT_LT(glm::distance(screen.Place().Min(), RectOfNode("ExampleRoom").Min()), 0.5) << ToString(window);
     }
 }
 
