@@ -3,6 +3,7 @@
 #include "Coloring/Regions/NumberedRegion.h"
 #include "ColoringScene/Buttons/ButtonPouringBehaviour.h"
 #include "ColoringScene/Buttons/ButtonSwitchCanvasBehaviour.h"
+#include "ColoringScene/Buttons/ExportButtons.h"
 #include "ColoringScene/Completion/ProgressWidget.h"
 #include "ColoringScene/Hints/HintAdsBehaviour.h"
 #include "ColoringScene/Hints/HintBehaviour.h"
@@ -236,6 +237,28 @@ TEST(HiddenButtons, HintPulsesOnlyWhileThePlayerIsIdleAndItsRingFollowsTheHub) {
     EXPECT_EQ(iconWidth(), atRest);
     game.StepSeconds(1.5f);
     EXPECT_GT(iconWidth(), atRest);
+}
+
+TEST(ExportButtons, TheEditorsCountAsIOSWhichHasNoSaveButton) {
+    TestCore game;
+    for (const bool authoring : {false, true}) {
+        SCOPED_TRACE(authoring);
+        Application::Current().isAuthoring = authoring;
+        Node& row = Scene::Root().AddChild("Row");
+        row.SetActive(false);
+        const Element save = CaptionedIconButton(row, "Save", Icon::Download, "Save").With<ButtonSaveBehaviour>();
+        const Element android = CaptionedIconButton(row, "Share", Icon::Share, "Share");
+        android.Add<ButtonShareBehaviour>().enabledOnAndroid = true;
+        const Element ios = CaptionedIconButton(row, "Share", Icon::Share, "Share");
+        ios.Add<ButtonShareBehaviour>().enabledOnIOS = true;
+        row.SetActive(true);
+        game.Step();
+
+        EXPECT_EQ(save.Owner().ActiveSelf(), !authoring);
+        EXPECT_EQ(android.Owner().ActiveSelf(), !authoring);
+        EXPECT_EQ(ios.Owner().ActiveSelf(), authoring);
+    }
+    Application::Current().isAuthoring = false;
 }
 
 TEST(ProgressWidget, EasesToItsValueInHalfASecond) {

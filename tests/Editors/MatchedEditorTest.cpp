@@ -39,6 +39,9 @@ TEST(MatchedEditor, RemovingAndAddingChangesAColorAndKeepsTheTargets) {
     TestEditor editor(App::Editor::Matched, PutMatchedDocuments);
     editor.Choose("squares (Match)");
     editor.Press("RemoveColor");
+    EXPECT_THAT(editor.Colors(), ElementsAre("#ffffff", "#ff0000", "#00ff00"));
+    EXPECT_EQ(Color32(editor.View().Image().GetRegion(2)->GetMaterialColor()), Color32(0, 0, 255));
+    EXPECT_THAT(editor.Materials(), ElementsAre(1, 2, 3, 2));
     for (const char* text : {"", "ff8000", "#ff80zz", "#ff8000"}) {
         editor.Enter("NewColor", text);
         editor.Press("AddColor");

@@ -224,6 +224,24 @@ TEST(NumberedEditor, BuildsThePaletteFromTheReferencePicture) {
     EXPECT_GT(first.labelScale, 0.04f);
 }
 
+TEST(NumberedEditor, ColorCountIsWrittenOnlyByClearingAndBuilding) {
+    NumberedTool editor;
+    const auto count = [] { return NumberedTool::View().textCountOfPalletes->GetText(); };
+    EXPECT_EQ(count(), "");
+    editor.Delete(3);
+    EXPECT_EQ(count(), "");
+
+    editor.Enter("DeltaE", "1.5");
+    editor.Build();
+    EXPECT_EQ(count(), "2");
+    editor.Delete(2);
+    EXPECT_EQ(count(), "2");
+    EXPECT_THAT(editor.Colors(), testing::SizeIs(2));
+
+    editor.Press("ClearPalette");
+    EXPECT_EQ(count(), "0");
+}
+
 TEST(NumberedEditor, PictureIgnoresTapsSavesNothingAndHidesUnderControl) {
     NumberedTool editor;
     auto& picture = editor.View().Image();

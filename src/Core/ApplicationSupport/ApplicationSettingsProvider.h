@@ -3,6 +3,7 @@
 #include "Core/ApplicationSupport/ApplicationSettings.h"
 #include "Core/Skins/ColorScheme.h"
 #include "Foundation/Utility/AbstractSingleton.h"
+#include "Platform/Runtime/Application.h"
 
 #include <memory>
 #include <optional>
@@ -38,7 +39,8 @@ public:
 
     static bool AdsTrackingRequired() { return Current().admobEnabled; }
     static constexpr bool ColoringByNumbers() { return false; }
-    static constexpr bool IsRunningOnIOS() { return false; }
+    /// The authoring editors count as both platforms; the game itself is the Android build.
+    static bool IsRunningOnIOS() { return Platform::Application::Current().isAuthoring; }
     static constexpr bool IsRunningOnAndroid() { return true; }
 
     static std::optional<std::string> LoadTextAsset(std::string_view name, std::string_view folder = {});

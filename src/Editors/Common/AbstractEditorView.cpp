@@ -98,11 +98,15 @@ std::vector<int> AbstractEditorView::AddPalette(std::span<const Color> colors) {
 }
 
 void AbstractEditorView::OnPaletteChanged() {
-    PaletteWidget().UpdatePalette(ImagePalette);
+    RebuildPaletteWidget();
     for (int id = 0; id < Image().RegionsCount(); ++id) {
         ColoringBook::IRegion& region = *Image().GetRegion(id);
         region.SetMaterial(region.Material());
     }
+}
+
+void AbstractEditorView::RebuildPaletteWidget() const {
+    PaletteWidget().UpdatePalette(ImagePalette);
 }
 
 ::UI::ColoringScene::PaletteBuilder& AbstractEditorView::PaletteWidget() const {

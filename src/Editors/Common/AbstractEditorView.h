@@ -52,6 +52,8 @@ protected:
     virtual void OnDocumentShown() {}
     /// After every change to the palette's entries: rebuilds the widget, and repaints the regions.
     virtual void OnPaletteChanged();
+    /// Shows the palette's entries as they are now; the regions keep the colors that they show.
+    void RebuildPaletteWidget() const;
 
     [[nodiscard]] ::UI::ColoringScene::PaletteBuilder& PaletteWidget() const;
     void ShowStatus(std::string_view message) const;

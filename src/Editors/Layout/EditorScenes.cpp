@@ -97,7 +97,7 @@ PaletteBuilder& BuildPalette(Node& sidebar, bool deletable) {
 void FillNumberedSidebar(Node& sidebar, ColoringViewForEditor& view) {
     const Element header = Row(sidebar, "PaletteHeader", Theme::GAP).Height(TOOL_HEIGHT);
     Heading(header, "Title", "Colors");
-    view.textCountOfPalletes = Line(header, "ColorCount", "0").FontSize(HEADING_SIZE).Ink(Theme::TextMedium()).Grow();
+    view.textCountOfPalletes = Line(header, "ColorCount").FontSize(HEADING_SIZE).Ink(Theme::TextMedium()).Grow();
     view.buttonClearPalettesBar = ToolButton(header, "ClearPalette", Icon::Delete, "Clear");
     view.ColorSelectorWidget = BuildPalette(sidebar, true);
     Note(sidebar, "Hint", "Right-click a color to change it. Hold the left Ctrl key to see the reference picture.");

@@ -60,7 +60,8 @@ void MatchImageBuilderColoringView::OnRemoveColorButtonClicked() {
     auto& entries = ActivePalette()->PaletteMaterials();
     ShowStatus(Format("Removed color {0}", entries.back()->ID()));
     entries.pop_back();
-    OnPaletteChanged();
+    // Its regions still show the color until another takes the id.
+    RebuildPaletteWidget();
 }
 
 } // namespace MatchedEditor::UI

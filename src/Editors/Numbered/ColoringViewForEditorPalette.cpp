@@ -42,7 +42,6 @@ void ReportMaterialKind(bool textureStyle) {
 
 void ColoringViewForEditor::OnPaletteChanged() {
     AbstractEditorView::OnPaletteChanged();
-    textCountOfPalletes->SetText(std::to_string(ActivePalette()->PaletteMaterials().size() - 1));
     SubscribePaletteButtons();
     MarkIdfAsDirty();
 }
@@ -69,6 +68,7 @@ void ColoringViewForEditor::ClearPalettes() {
         Region(id).SetMaterial(0);
     ActivePalette()->PaletteMaterials().clear();
     AddPalette(Color::White());
+    textCountOfPalletes->SetText("0");
 }
 
 void ColoringViewForEditor::OnColorSelecDeleteActionHendler(int palleteIndex) {
@@ -186,6 +186,7 @@ Routine ColoringViewForEditor::CreationPalettes() {
         if (record.Area > 0)
             Region(record.ID).AutoSetLable();
     }
+    textCountOfPalletes->SetText(std::to_string(groups.size()));
     Log::Info("<color=lime>Generate pallettes complete.</color>");
     ShowStatus(Format("Found {0} colors in {1} regions", groups.size(), regions.size()));
 }

@@ -60,6 +60,13 @@ TEST_F(Export, ShareSheetGetsTheFileAndTheStoreLink) {
     EXPECT_THAT(Files::List(item.file.parent_path()), SizeIs(1));
 }
 
+TEST_F(Export, ShareTextHasNoStoreLinkInTheEditors) {
+    Application::Current().isAuthoring = true;
+    ImageCaptureMaster::ShareImage();
+    Application::Current().isAuthoring = false;
+    EXPECT_EQ(Launcher::Current().sharedItems.back().text, "Made with Coloring Book");
+}
+
 TEST_F(Export, FailureIsNotReportedAsSuccess) {
     Files::FailWrites([](auto, const auto& file) { return file.string().find("/pictures/") != std::string::npos; });
     EXPECT_EQ(ImageCaptureMaster::SaveImageToDeviceGallery(64), "");
