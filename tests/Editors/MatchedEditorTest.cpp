@@ -59,5 +59,26 @@ TEST(MatchedEditor, RemovingAndAddingChangesAColorAndKeepsTheTargets) {
     EXPECT_EQ(ReadBack<Matched>(SQUARES).regionMatchData, MatchedSquares().regionMatchData);
 }
 
+TEST(MatchedEditor, ClosingAfterAChangeToThePaletteAsksToSaveIt) {
+    TestEditor editor(App::Editor::Matched, PutMatchedDocuments);
+    EXPECT_TRUE(editor.CloseWindow());
+    editor.Choose("squares (Match)");
+    EXPECT_TRUE(editor.CloseWindow());
+
+    editor.Press("RemoveColor");
+    EXPECT_FALSE(editor.CloseWindow());
+    editor.Press("SaveAndClose");
+    EXPECT_TRUE(std::exchange(Application::Current().quitRequested, false));
+    EXPECT_THAT(ReadBack<Matched>(SQUARES).palette, testing::SizeIs(3));
+    EXPECT_TRUE(editor.CloseWindow());
+
+    editor.Enter("NewColor", "#ff8000");
+    editor.Press("AddColor");
+    EXPECT_FALSE(editor.CloseWindow());
+    editor.Press("Stay");
+    editor.Press("Save");
+    EXPECT_TRUE(editor.CloseWindow());
+}
+
 } // namespace
 } // namespace Testing

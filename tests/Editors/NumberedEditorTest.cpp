@@ -143,6 +143,44 @@ TEST(NumberedEditor, RefusedOrFailedSaveLeavesTheFileAndStaysDirty) {
     EXPECT_TRUE(editor.Dirty());
 }
 
+TEST(NumberedEditor, ClosingAsksOnlyForUnsavedChangesAndLosesThemOnlyWhenTold) {
+    NumberedTool editor;
+    EXPECT_TRUE(editor.CloseWindow());
+    editor.Delete(3);
+
+    // Staying, by the button or by Escape, keeps everything as it was.
+    for (const bool escape : {false, true}) {
+        EXPECT_FALSE(editor.CloseWindow());
+        EXPECT_TRUE(editor.Sees("Save the changes to page-mesh.nidf before closing?"));
+        if (escape)
+            editor.PressKey(Key::Escape);
+        else
+            editor.Press("Stay");
+        EXPECT_FALSE(std::exchange(Application::Current().quitRequested, false));
+        EXPECT_FALSE(editor.Sees("Unsaved changes"));
+        EXPECT_TRUE(editor.Dirty());
+    }
+
+    // A save that fails keeps the program open to try again.
+    EXPECT_FALSE(editor.CloseWindow());
+    Files::FailWrites([](Files::WriteStep step, const auto&) { return step == Files::WriteStep::Write; });
+    editor.Press("SaveAndClose");
+    Files::FailWrites({});
+    EXPECT_FALSE(std::exchange(Application::Current().quitRequested, false));
+    EXPECT_EQ(ReadBack<Numbered>(PAGE), NumberedSquares());
+
+    EXPECT_FALSE(editor.CloseWindow());
+    editor.Press("Discard");
+    EXPECT_TRUE(std::exchange(Application::Current().quitRequested, false));
+    EXPECT_EQ(ReadBack<Numbered>(PAGE), NumberedSquares());
+
+    EXPECT_FALSE(editor.CloseWindow());
+    editor.Press("SaveAndClose");
+    EXPECT_TRUE(std::exchange(Application::Current().quitRequested, false));
+    EXPECT_THAT(ReadBack<Numbered>(PAGE).palette, testing::SizeIs(3));
+    EXPECT_TRUE(editor.CloseWindow());
+}
+
 TEST(NumberedEditor, NumbersSurviveEveryKindOfReferencePicture) {
     NumberedTool editor([] { PutFile("Content/page_texture.jpg", Bytes{1, 2, 3}); });
     EXPECT_FALSE(editor.HasReference());

@@ -91,6 +91,11 @@ void TestEditor::Click(const Node& node, MouseButton button) {
     Step(2);
 }
 
+bool TestEditor::CloseWindow() {
+    Close();
+    return std::exchange(Application::Current().quitRequested, false);
+}
+
 IDF::IDFImageWithNumbers NumberedSquares() {
     auto document = Squares<IDF::IDFImageWithNumbers>();
     for (float x = -3.1f; const int material : {1, 2, 3, 2}) {

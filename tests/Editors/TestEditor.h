@@ -31,6 +31,8 @@ public:
     /// The palette button of that entry.
     [[nodiscard]] static Platform::Node& Swatch(int id);
     void Click(const Platform::Node& node, Platform::MouseButton button = Platform::MouseButton::Left);
+    /// Uses the window's close button; true if the program would end now.
+    bool CloseWindow();
 
 private:
     std::filesystem::path previousFolder = std::filesystem::current_path();

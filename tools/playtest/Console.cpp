@@ -136,6 +136,8 @@ void Console::Run(std::string_view command, Arguments& arguments, Value& reply) 
         host.Pause();
     } else if (command == "resume") {
         host.Resume();
+    } else if (command == "close") {
+        host.Close();
     } else if (command == "quit") {
         Application::Current().quitRequested = true;
     } else {

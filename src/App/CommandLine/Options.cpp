@@ -64,7 +64,8 @@ int RunProgram(Program program, int argc, char** argv, void (*run)(const Options
     if (!isGame)
         parser.footer("Commands, one a line: frames N, wait menu|picture, open PAGE_ID, ui, press NAME, tap X Y,\n"
                       "drag X1 Y1 X2 Y2 FRAMES, wheel X Y STEPS, back, color ID, paint REGION, picture,\n"
-                      "screenshot FILE, pause, resume, quit. Each is answered with one line of JSON.");
+                      "screenshot FILE, pause, resume, close (as the window's close button), quit. Each is\n"
+                      "answered with one line of JSON.");
     try {
         Options options;
         DeclareOptions(parser, program, options);

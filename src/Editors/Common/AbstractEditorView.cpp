@@ -4,6 +4,8 @@
 #include "ColoringScene/Palettes/PaletteBuilder.h"
 #include "Editors/Layout/EditorWidgets.h"
 #include "Pictures/Serialization/IImageAsset.h"
+#include "Platform/Runtime/Application.h"
+#include "Platform/Runtime/CloseRequest.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Toolkit/Drawing/Text.h"
@@ -12,6 +14,13 @@ namespace Editors {
 
 using namespace Platform;
 using ColoringBook::Palette::PaletteMaterial;
+
+void AbstractEditorView::OnStart() {
+    AbstractColoringView::OnStart();
+    CloseRequest::Current().Asked.Add(this, &AbstractEditorView::OnCloseAsked);
+    if (closeDialog)
+        closeDialog->Chosen.Add(this, &AbstractEditorView::OnCloseAnswered);
+}
 
 void AbstractEditorView::OfferDocuments(const Path& folder) {
     rootContentPath = folder;
@@ -62,17 +71,40 @@ void AbstractEditorView::LoadRegion(int position) const {
 }
 
 void AbstractEditorView::OnSaveIfdHandler() {
+    TrySave();
+}
+
+bool AbstractEditorView::TrySave() {
     if (!shown)
-        return;
-    if (iDFSelector->Value().empty())
-        return ShowError("Cannot save: no document is selected");
+        return false;
+    if (iDFSelector->Value().empty()) {
+        ShowError("Cannot save: no document is selected");
+        return false;
+    }
     try {
         SaveDocument();
         Log::Info("IDF Saved");
         ShowStatus("Saved " + openPath.filename().string());
+        return true;
     } catch (const std::exception& error) {
         ShowError(Format("Cannot save {0}: {1}", openPath.filename().string(), error.what()));
+        return false;
     }
+}
+
+void AbstractEditorView::OnCloseAsked(bool& keepOpen) {
+    if (!shown || !HasUnsavedChanges() || !closeDialog)
+        return;
+    keepOpen = true;
+    closeDialog->Ask(openPath.filename().string());
+}
+
+void AbstractEditorView::OnCloseAnswered(UnsavedChangesDialog::Choice choice) {
+    using enum UnsavedChangesDialog::Choice;
+    // A save that fails has said why, and the author may try something else.
+    if (choice == Stay || (choice == Save && !TrySave()))
+        return;
+    Application::Current().quitRequested = true;
 }
 
 ColoringBook::Palette::ImagePalette* AbstractEditorView::ActivePalette() const {

@@ -2,6 +2,7 @@
 
 #include "ColoringScene/View/AbstractColoringView.h"
 #include "Editors/Common/IDFSelector.h"
+#include "Editors/Common/UnsavedChangesDialog.h"
 #include "Pictures/Palette/ImagePalette.h"
 
 #include <filesystem>
@@ -18,7 +19,8 @@ class PaletteBuilder;
 namespace Editors {
 
 /// What the two editors share: choosing, opening and saving a document, and a palette whose ids are its positions.
-/// An open or a save that fails is reported, and changes neither the picture nor any file.
+/// An open or a save that fails is reported, and changes neither the picture nor any file. Closing the window with
+/// unsaved changes asks first.
 class AbstractEditorView : public ::UI::ColoringScene::AbstractColoringView {
 public:
     using Path = std::filesystem::path;
@@ -26,6 +28,7 @@ public:
     Platform::Handle<NumberedEditor::UI::IDFSelector> iDFSelector;
     /// Says how the last action went.
     Platform::Handle<Platform::Text> status;
+    Platform::Handle<UnsavedChangesDialog> closeDialog;
 
     void LoadIdfAndColoredTexture(const Path& selectedFile);
     void OnSaveIfdHandler();
@@ -37,6 +40,8 @@ public:
     std::vector<int> AddPalette(std::span<const Platform::Color> colors);
 
 protected:
+    void OnStart() override;
+
     /// Lists the documents of that folder.
     void OfferDocuments(const Path& folder);
     [[nodiscard]] const Path& RootContentPath() const { return rootContentPath; }
@@ -46,6 +51,8 @@ protected:
     virtual std::shared_ptr<ColoringBook::Serialization::IImageAsset> OpenDocument(const Path& file) = 0;
     /// Writes the picture as it is now to the file that it came from. Throws if it cannot.
     virtual void SaveDocument() = 0;
+    /// Since the document was opened or last saved.
+    [[nodiscard]] virtual bool HasUnsavedChanges() const = 0;
     /// The material that the picture's data gives to a region.
     [[nodiscard]] virtual int StoredMaterial(int regionID) const = 0;
     /// The picture and its palette are on the screen.
@@ -62,6 +69,10 @@ protected:
 
 private:
     Platform::Routine UpdateDataAfterLoad() override;
+    /// Whether the document was written.
+    bool TrySave();
+    void OnCloseAsked(bool& keepOpen);
+    void OnCloseAnswered(UnsavedChangesDialog::Choice choice);
     void LoadRegion(int position) const;
 
     Path rootContentPath;

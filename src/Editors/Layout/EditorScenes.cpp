@@ -139,6 +139,7 @@ void BuildNumberedEditorScene(Node& root) {
     view.colorDialog->MaterialCustomisation->Owner().SetActive(false); // An entry keeps its style.
     view.metadataEditor = BuildMetadataWindow(windows);
     view.unpackBundlesWindow = BuildUnpackWindow(windows);
+    view.closeDialog = BuildCloseDialog(windows);
 
     Node& snapshot = root.AddChild("Snapshot");
     snapshot.SetLayer(SNAPSHOT_LAYER);
@@ -158,6 +159,8 @@ void BuildMatchedEditorScene(Node& root) {
     view.newColorInput = ToolField(adding, "NewColor", "#rrggbb").Grow();
     view.buttonAddColor = ToolButton(adding, "AddColor", Icon::Add, "Add");
     view.buttonRemoveColor = ToolButton(sidebar, "RemoveColor", Icon::Remove, "Remove last color");
+
+    view.closeDialog = BuildCloseDialog(::UI::LandscapeScreen(root, "Windows", ::UI::SortOrder::POPUP));
 }
 
 } // namespace Editors

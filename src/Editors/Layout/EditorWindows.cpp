@@ -1,6 +1,7 @@
 #include "Editors/Layout/EditorWindows.h"
 
 #include "Editors/Layout/EditorWidgets.h"
+#include "SharedUI/Components/BackKeyPress.h"
 
 namespace Editors {
 
@@ -104,6 +105,20 @@ UnpackBundlesWindow& BuildUnpackWindow(Node& screen) {
     window.rowTemplate = AppRow;
     window.noAppsNote = Line(list.root, "NoApps", "No apps found").Align(Alignment::Center);
     return window;
+}
+
+UnsavedChangesDialog& BuildCloseDialog(Node& screen) {
+    const auto [root, card, header] = ToolWindow(screen, "Unsaved", "Unsaved changes", {1100, 480});
+    auto& dialog = root.Add<UnsavedChangesDialog>();
+    dialog.question = Line(card, "Question").Height(HEADING_SIZE * 1.5f);
+    Note(card, "Consequence", "Closing without saving loses them.").Height(SMALL_TEXT_SIZE * 1.5f);
+    Spacer(card);
+    const Element buttons = Row(card, "Buttons", Theme::GAP).Height(TOOL_HEIGHT);
+    Spacer(buttons);
+    dialog.stayButton = ToolButton(buttons, "Stay", Icon::ArrowBack, "Cancel").With<::UI::Components::BackKeyPress>();
+    dialog.discardButton = ToolButton(buttons, "Discard", Icon::Delete, "Don't save");
+    dialog.saveButton = MainToolButton(buttons, "SaveAndClose", Icon::Save, "Save");
+    return dialog;
 }
 
 } // namespace Editors

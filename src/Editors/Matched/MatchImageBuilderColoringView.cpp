@@ -40,6 +40,7 @@ void MatchImageBuilderColoringView::SaveDocument() {
     IDF::IDFImageWithMatch edited = IDFUtility::ImageDataMatched2IDF(*asset);
     document.CarryOver(edited);
     document.Save(edited);
+    paletteChanged = false;
 }
 
 void MatchImageBuilderColoringView::OnAddColorButtonClicked() {
@@ -48,6 +49,7 @@ void MatchImageBuilderColoringView::OnAddColorButtonClicked() {
         return;
     try {
         const int id = AddPalette(Utility::Extensions::Color32Utils::FromHexString(text));
+        paletteChanged = true;
         ShowStatus(Format("Added color {0}", id));
     } catch (const std::invalid_argument&) {
         ShowError(Format("'{0}' is not a color of the form #rrggbb", text));
@@ -60,6 +62,7 @@ void MatchImageBuilderColoringView::OnRemoveColorButtonClicked() {
     auto& entries = ActivePalette()->PaletteMaterials();
     ShowStatus(Format("Removed color {0}", entries.back()->ID()));
     entries.pop_back();
+    paletteChanged = true;
     // Its regions still show the color until another takes the id.
     RebuildPaletteWidget();
 }

@@ -25,12 +25,16 @@ private:
     std::shared_ptr<ColoringBook::Serialization::IImageAsset> OpenDocument(const Path& file) override;
     void SaveDocument() override;
     [[nodiscard]] int StoredMaterial(int regionID) const override;
+    [[nodiscard]] bool HasUnsavedChanges() const override { return paletteChanged; }
+    void OnDocumentShown() override { paletteChanged = false; }
 
     void OnAddColorButtonClicked();
     void OnRemoveColorButtonClicked();
 
     Editors::DocumentFile<Editors::IDF::IDFImageWithMatch> document;
     std::shared_ptr<ColoringBook::Serialization::ImageDataMatched> asset;
+    /// The save button does not show it, since a save is always possible.
+    bool paletteChanged = false;
 };
 
 } // namespace MatchedEditor::UI

@@ -128,11 +128,13 @@ void ColoringViewForEditor::SaveDocument() {
 void ColoringViewForEditor::MarkIdfAsDirty() {
     if (currentIdfType == IdfType::Unknown)
         return;
+    dirty = true;
     buttonSaveIdf->Owner().Require<Graphic>().SetColor({1, 0, 0});
     buttonSaveIdf->SetInteractable(true);
 }
 
 void ColoringViewForEditor::ResetIdfDirty() {
+    dirty = false;
     buttonSaveIdf->Owner().Require<Graphic>().SetColor({0.5f, 0.5f, 0.5f});
     buttonSaveIdf->SetInteractable(false);
 }

@@ -71,6 +71,7 @@ private:
     [[nodiscard]] int StoredMaterial(int regionID) const override;
     void OnDocumentShown() override;
     void SaveDocument() override;
+    [[nodiscard]] bool HasUnsavedChanges() const override { return dirty; }
     void MarkIdfAsDirty();
     void ResetIdfDirty();
     void OnMetadataEditOpenHandler();
@@ -103,6 +104,8 @@ private:
     Editors::DocumentFile<Editors::IDF::IDFImageWithNumbers> document;
     std::shared_ptr<ColoringBook::Serialization::ImageDataNumbered> asset;
     IdfType currentIdfType = IdfType::Unknown;
+    /// Shown by the save button.
+    bool dirty = false;
     std::shared_ptr<Models::MetadataModel> currentIdfMetadata;
     std::shared_ptr<Platform::Texture> coloredTexture;
     Platform::Vec2 imageHalfSize;

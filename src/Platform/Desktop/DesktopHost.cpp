@@ -7,6 +7,7 @@
 #include "Platform/Desktop/WindowInput.h"
 #include "Platform/Device/Launcher.h"
 #include "Platform/Graphics/Display.h"
+#include "Platform/Runtime/CloseRequest.h"
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/QuitSignals.h"
 #include "Platform/Runtime/Screen.h"
@@ -71,7 +72,7 @@ void DesktopHost::OnEvent(const SDL_Event& event) {
     quietFrames = 0;
     QueueInput(event, *window, Global<InputQueue>());
     if (event.type == SDL_QUIT)
-        Application::Current().quitRequested = true;
+        CloseRequest::Current().Ask();
     if (event.type != SDL_WINDOWEVENT)
         return;
 

@@ -3,6 +3,7 @@
 #include "Platform/Graphics/Display.h"
 #include "Platform/Headless/OffscreenContext.h"
 #include "Platform/Network/HttpClient.h"
+#include "Platform/Runtime/CloseRequest.h"
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/Screen.h"
 #include "Platform/Runtime/Time.h"
@@ -86,6 +87,11 @@ void HeadlessHost::Pause() {
 void HeadlessHost::Resume() {
     engine->SetPaused(false);
     engine->SetFocused(true);
+}
+
+void HeadlessHost::Close() {
+    CloseRequest::Current().Ask();
+    Step();
 }
 
 void HeadlessHost::Send(InputEvent event) {

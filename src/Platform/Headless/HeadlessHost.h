@@ -39,6 +39,8 @@ public:
     /// Sends the program to the background, and brings it back.
     void Pause();
     void Resume();
+    /// Asks to close the program, as a window's close button does, and steps a frame.
+    void Close();
 
     /// Queues one event for the next frame.
     void Send(InputEvent event);
