@@ -105,6 +105,22 @@ TEST_F(GroupedPalette, OwnColorsAreMadeChangedAndDeletedAndOutlastARestart) {
     EXPECT_EQ(Color32(Palette().SelectorLeadingTo(-2)->Color()), third);
 }
 
+TEST_F(GroupedPalette, DeletingTheLastOwnColorSelectsTheOneBeforeIt) {
+    AddOwnColor("AddColor_-001", {1, 0});
+    const Color32 second = AddOwnColor("AddColor_-002", {0, 1});
+    AddOwnColor("AddColor_-003", {-1, 0});
+    game.Press("Color_-001");
+    game.Press("Color_-003");
+    game.Press("Color_-003");
+    game.Press("DeleteColor");
+
+    EXPECT_EQ(Palette().ActiveGroup(), -1);
+    EXPECT_EQ(MaterialManager::Active(), -2);
+    EXPECT_EQ(Color32(MaterialManager::ActiveColor()), second);
+    EXPECT_FALSE(IsShown("Color_-003"));
+    EXPECT_TRUE(IsShown("AddColor_-003"));
+}
+
 TEST_F(GroupedPalette, DialogOpensOnTheActiveColorAndStyleAndClosingStoresNothing) {
     game.Press("Group_002");
     game.Press("Group_-001");
