@@ -69,6 +69,7 @@ void AdsManager::Init() {
     DebugLog::LogFormat("AdsController.Init; AdsEnabled={0}; AE={1}; BE={2}; CFE={3};", AdsEnabled(),
                         ExternalSettingsProvider::AdmobEnabled(), ExternalSettingsProvider::KavelSDKEnabled(),
                         ExternalSettingsProvider::CrossPromoCreativesEnabled());
+    started = true;
     noAdsInterval = AdsMediation::Config().NoAdsInterval();
 
     // The order matters: of two controllers that match a source, the later one gets it.
@@ -122,6 +123,9 @@ bool AdsManager::InterstitialIsDue() const {
 }
 
 void AdsManager::ShowInterstitial(AdLifecycleEvent onCompleted) {
+    // Asked before the controllers exist, the mediation would keep its empty draw for the rest of the run.
+    if (!Instance()->started)
+        return onCompleted();
     DebugLog::Log("AdsController.ShowInterstitial");
     if (!AdsEnabled()) {
         DebugLog::Log("AdsController.ShowInterstitial: AdsDisabled");
@@ -152,6 +156,8 @@ void AdsManager::ShowInterstitial(AdLifecycleEvent onCompleted) {
 }
 
 void AdsManager::ShowRewardedVideo(AdLifecycleEvent onCompleted, AdLifecycleEvent onCancelled) {
+    if (!Instance()->started)
+        return onCompleted();
     DebugLog::Log("AdsController.ShowRewardedVideo");
     if (!VideoAdsEnabled()) {
         DebugLog::Log(AdsEnabled() ? "AdsController.ShowRewardedVideo: ExternalDailyVideoDisabled"
@@ -180,7 +186,7 @@ void AdsManager::ShowRewardedVideo(AdLifecycleEvent onCompleted, AdLifecycleEven
 }
 
 void AdsManager::ShowBanner() {
-    if (!ExternalSettingsProvider::AdmobEnabled())
+    if (!ExternalSettingsProvider::AdmobEnabled() || !Instance()->started)
         return;
     if (!Game::GameManager::ActiveSceneSupportsBanner())
         return HideBanner();

@@ -20,7 +20,8 @@ class IBannerController;
 /// The one switchboard through which the game shows ads.
 ///
 /// A fullscreen request calls back exactly once: at once if there is nothing to show, or else when the ad is over. The
-/// player is never punished for a missing ad, so only closing a video early counts as cancelled.
+/// player is never punished for a missing ad, so only closing a video early counts as cancelled. Until Init() no ad is
+/// asked for: the first-run questions come first.
 class AdsManager : public Utility::AbstractVeshSingleton<AdsManager> {
 public:
     /// Whether an ad network is on. Cross-promotion alone does not count.
@@ -61,6 +62,7 @@ private:
     std::optional<Platform::DateTime> adDisplayed; ///< When the last fullscreen ad began.
     float noAdsInterval = 0;                       ///< In minutes.
     std::map<std::string, std::shared_ptr<IAdsController>> initializedControllers; ///< By class name.
+    bool started = false;
     bool isBannerVisible = false;
     Platform::Event<bool> bannerVisibilityChanged;
 };

@@ -154,6 +154,23 @@ TEST(AdsManager, RewardIsFreeWhenVideosAreOffOrNotStartedYet) {
     }
 }
 
+TEST(AdsManager, NothingShowsBeforeItStartsAndAnEarlyAskSpoilsNoLaterAd) {
+    for (const char* source : {"admob", "cross"}) {
+        SCOPED_TRACE(source);
+        AdsGame game(source);
+        AdsManager::ShowBanner();
+        game.AskForInterstitial();
+        EXPECT_FALSE(game.AdIsUp());
+        EXPECT_FALSE(AdsManager::IsBannerVisible());
+        EXPECT_THAT(game.outcomes, ElementsAre("done"));
+        EXPECT_FALSE(MobileAds::Current().initialized);
+
+        game.InitAds();
+        game.AskForInterstitial();
+        EXPECT_TRUE(game.AdIsUp());
+    }
+}
+
 TEST(AdsManager, InterstitialWaitsLongerThanTheIntervalAfterAnyFullscreenAd) {
     AdsGame game("custom");
     game.InitAds();

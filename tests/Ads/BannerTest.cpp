@@ -31,6 +31,7 @@ TEST(Banner, HeightStepsWithTheScreen) {
 
 TEST(Banner, SpaceIsTheBannersHeightOrElseTheUnsafeMargin) {
     AdsGame game("admob");
+    game.InitAds();
     Screen::Current().dpi = 320;
     Screen::Current().safeArea = Rect{0, 20, 540, 940};
     const Element column = Column(UI::PortraitScreen(Scene::Root(), "Screen"), "Column");
@@ -66,6 +67,7 @@ TEST(Banner, ShowsOnlyWithAdMobAndInTheMenuOnlyIfTheServerSaysSo) {
     for (const Case& row : {Case{"", {false}}, {R"("mmbe": true)", {true}}, {R"("mmbe": true, "ae": false)", {}}}) {
         SCOPED_TRACE(row.server);
         AdsGame game("admob", row.server);
+        game.InitAds();
         game.LoadScene(Game::SceneService::MENU_SCENE_INDEX);
         std::vector<bool> events;
         AdsManager::BannerVisibilityChanged().Add(&game, [&](bool visible) { events.push_back(visible); });

@@ -38,6 +38,7 @@ constexpr std::int64_t BUNDLE_CACHE_BYTES = 100 << 20;
 /// What outlasts the start scene.
 struct StartupState {
     bool initialized = false;
+    bool notificationHandled = false;
 };
 
 Routine InitTilvoServices(const char* env) {
@@ -82,11 +83,16 @@ void StartMusic() {
     MusicManager::Instance()->Toggle(MusicManager::SavedState());
 }
 
+/// The payload stays for the whole run, but its picture opens once: later visits here, a day on or from the
+/// no-connection window, lead to the gallery.
 void StartGame() {
-    if (NotificationManager::HasNotificationPayload())
+    bool& handled = Global<StartupState>().notificationHandled;
+    if (!handled && NotificationManager::HasNotificationPayload()) {
+        handled = true;
         GameManager::GoToMenuSceneFromNotification(*NotificationManager::LastNotificationPayload());
-    else
+    } else {
         GameManager::GoToMenuScene();
+    }
 }
 
 } // namespace

@@ -59,6 +59,9 @@ public:
     Platform::Vec2 LastHeaderPosition;
     std::string LastUsedBookAlias;
     bool ColoringSceneWasOpenedAtLeastOnce = false;
+    /// The first-run questions have run to their end in this run. Until then every visit to the menu puts them, also
+    /// after a picture that a notification opened.
+    bool WelcomeSequenceCompleted = false;
     int LastReceivedPlayerLevel = 0; ///< What the menu showed last, so that it can animate the gain.
     float LastReceivedPlayerLevelProgress = 0;
     int CustomisedColor = 0;

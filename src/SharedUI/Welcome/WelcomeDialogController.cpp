@@ -87,7 +87,8 @@ void WelcomeDialogController::OnCreate() {
 }
 
 void WelcomeDialogController::OnStart() {
-    if (GameManager::Instance().ColoringSceneWasOpenedAtLeastOnce) {
+    // A notification may open its picture before anything was asked; the questions then wait for the gallery.
+    if (GameManager::Instance().WelcomeSequenceCompleted) {
         Hide();
         return;
     }
@@ -109,6 +110,7 @@ Routine WelcomeDialogController::ShowWelcomeSequence() {
         co_await OfferTerms();
     if (AdPersonalisationOfferRequired())
         co_await OfferPersonalisation();
+    GameManager::Instance().WelcomeSequenceCompleted = true;
     Hide();
 }
 

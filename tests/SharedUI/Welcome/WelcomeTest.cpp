@@ -29,6 +29,12 @@ public:
 
     [[nodiscard]] bool IsOver() const { return completions == 1 && CanPress("Settings"); }
 
+    /// Back from a picture that was opened before the questions were over.
+    void ReturnFromPicture() {
+        GameManager::Instance().ColoringSceneWasOpenedAtLeastOnce = true;
+        OpenMenu();
+    }
+
     int completions = 0;
 };
 
@@ -122,7 +128,7 @@ TEST(Welcome, AFamilyBuildWithAdsAsksNothingAndReportsTwice) {
     EXPECT_FALSE(GameFeature::UserProperties().AdultUser());
 }
 
-TEST(Welcome, ANotificationsPageOpensAtOnceAndTheFormMayBeAnsweredOverIt) {
+TEST(Welcome, ANotificationsPageOpensAtOnceAndWhatIsLeftIsAskedBackInTheMenu) {
     FirstRun game(WITH_CONSENT);
     game.AddPage(7);
     game.Launch();
@@ -134,10 +140,18 @@ TEST(Welcome, ANotificationsPageOpensAtOnceAndTheFormMayBeAnsweredOverIt) {
     EXPECT_TRUE(GameManager::IsGameSceneActive());
     EXPECT_FALSE(GameManager::Instance().NotificationPayload);
 
+    // The form's answer came after its dialog had gone, so it did not stand for the terms.
     game.Press("Consent");
     EXPECT_EQ(ConsentService::Current().status, ConsentStatus::Obtained);
-    game.OpenMenu();
+    game.ReturnFromPicture();
+    EXPECT_EQ(game.completions, 0);
+    EXPECT_TRUE(IsShown("Accept"));
+    game.Press("Accept");
     EXPECT_TRUE(game.IsOver());
+
+    game.ReturnFromPicture();
+    EXPECT_EQ(game.completions, 2) << "from now on the menu is shown at once";
+    EXPECT_TRUE(game.CanPress("Settings"));
 }
 
 TEST(Welcome, APayloadForAnUnknownPageIsDroppedAndNoPayloadIsReported) {

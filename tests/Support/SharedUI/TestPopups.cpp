@@ -37,6 +37,7 @@ void TestPopups::OpenMenu() {
 
 void TestPopups::ReturnToMenu() {
     Game::GameManager::Instance().ColoringSceneWasOpenedAtLeastOnce = true;
+    Game::GameManager::Instance().WelcomeSequenceCompleted = true;
     OpenMenu();
 }
 

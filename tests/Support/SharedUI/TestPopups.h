@@ -13,7 +13,8 @@ public:
 
     /// Loads the menu, and lets it settle.
     void OpenMenu();
-    /// The same for a player who has colored a picture in this run, and so is not welcomed again.
+    /// The same for a player who has answered the first-run questions and colored a picture in this run, and so is not
+    /// welcomed again.
     void ReturnToMenu();
 
     /// Taps that button, and lets its effects settle.
