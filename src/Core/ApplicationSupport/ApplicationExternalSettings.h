@@ -40,6 +40,7 @@ struct HintAdsSettings {
 };
 
 /// The server's settings document, with which operators switch features without a new build. An absent key means off.
+/// A member that cannot be read counts as absent, and the rest of the document holds.
 struct ApplicationExternalSettings {
     void Fields(Platform::Archive& field);
 

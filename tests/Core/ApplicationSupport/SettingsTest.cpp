@@ -112,12 +112,48 @@ TEST(Switches, CombineTheServerWithTheBuild) {
 TEST(Switches, UnreadableDocumentChangesNothing) {
     Testing::TestCore game({.crossPromoURL = "built-in", .crossPromoCreativeConfigUrl = "built-in"});
     Switches::Instance().FromJson(R"({"ecpc":"server"})");
-    for (const char* text : {"", "null", "[]", "<html>", R"({"ecpc":"other","gc":3})"}) {
+    for (const char* text : {"", "null", "[]", "<html>", R"({"ecpc":"other",})"}) {
         EXPECT_FALSE(Switches::Instance().FromJson(text)) << text;
         EXPECT_EQ(game.log.TakeExceptions().size(), 1u);
     }
     EXPECT_EQ(Switches::ExternalCrossPromoURL(), "server");
     EXPECT_EQ(Switches::ExternalFullscreenCreativesConfigURL(), "built-in");
+}
+
+TEST(Switches, MemberThatCannotBeReadCostsItselfAlone) {
+    constexpr std::string_view MEDIATION = R"("mediation":{"interval":3,"placements":[)"
+                                           R"({"placement":"Interstitial","sources":[{"name":"admob","weight":1}]}]})";
+    struct Row {
+        std::string members;
+        std::vector<std::string> lost; ///< Each named by a warning.
+        float interval;
+        bool notificationsOff;
+    };
+    const Row rows[] = {
+        {R"("mediation":{"interval":"soon"})", {"mediation"}, 2, false},
+        {R"("mediation":{"interval":3,"placements":5})", {"mediation"}, 2, false},
+        {R"("mediation":[])", {"mediation"}, 2, false},
+        {R"("mediation":{"placements":[{"sources":[{"weight":"x"}]}]})", {"mediation"}, 2, false},
+        {Format(R"("dn":"yes","gc":3,{0})", MEDIATION), {"dn", "gc"}, 3, false},
+        {Format(R"("dn":true,{0})", MEDIATION), {}, 3, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.members);
+        Testing::TestCore game({.admobEnabled = true});
+        EXPECT_TRUE(Switches::Instance().FromJson(Format(R"({{"ae":false,"ecpc":"server",{0}}})", row.members)));
+        EXPECT_FALSE(Switches::AdmobEnabled());
+        EXPECT_EQ(Switches::ExternalCrossPromoURL(), "server");
+        EXPECT_EQ(Switches::AdsMediation().NoAdsInterval(), row.interval);
+        EXPECT_EQ(Switches::AdsMediation().Placements().size(), row.interval == 2 ? 2u : 1u) << "the default has two";
+        EXPECT_EQ(Switches::DisableNotifications(), row.notificationsOff);
+
+        std::vector<std::string> lost;
+        for (const char* key : {"mediation", "dn", "gc"})
+            if (game.log.Count(Format("\"{0}\" cannot be read", key)))
+                lost.emplace_back(key);
+        EXPECT_EQ(lost, row.lost);
+        EXPECT_EQ(lost.size(), game.log.Lines(LogLevel::Warning).size());
+    }
 }
 
 TEST(Switches, RecordIsTakenWholeOrNotAtAll) {

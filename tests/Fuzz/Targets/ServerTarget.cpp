@@ -40,12 +40,26 @@ constexpr std::pair<std::string_view, std::string_view> SITE[] = {
     {"creatives.json", R"({"enabled":true,"creatives":[{"enabled":true,"creativeUrl":"@c.png","weight":1}]})"},
 };
 
+/// Server settings with members that cannot be read, each of which costs itself alone. They stand in for "server.json".
+constexpr std::string_view MISTYPED_SERVER[] = {
+    R"({"ae":true,"mediation":{"interval":"soon","placements":[{"placement":"Interstitial","sources":[{}]}]}})",
+    R"({"ae":true,"lse":true,"mediation":{"interval":2,"placements":5}})",
+    R"({"ae":true,"lse":true,"mediation":[]})",
+    R"({"ae":true,"dn":"yes","mediation":{"placements":[{"placement":"Rewarded","sources":[{"weight":"x"}]}]}})",
+};
+
+/// The file of the site that the variant replaces.
+std::string_view FileOf(int variant) {
+    return variant < int(std::size(SITE)) ? SITE[variant].first : "server.json";
+}
+
 std::string AtSite(std::string_view text) {
     return ReplaceAll(text, "@", "https://packaged.invalid/");
 }
 
 Bytes SeedServer(int variant) {
-    return ToBytes(AtSite(SITE[variant].second));
+    const int sound = int(std::size(SITE));
+    return ToBytes(AtSite(variant < sound ? SITE[variant].second : MISTYPED_SERVER[variant - sound]));
 }
 
 void RunServer(int variant, ByteView file) {
@@ -61,7 +75,7 @@ void RunServer(int variant, ByteView file) {
     });
     for (const auto& [name, text] : SITE)
         game.WriteFile(std::filesystem::path("site") / name,
-                       name == SITE[variant].first ? std::string(AsText(file)) : AtSite(text));
+                       name == FileOf(variant) ? std::string(AsText(file)) : AtSite(text));
     const auto page = game.AddPage(1000);
     game.SaveColoring(page);
     const std::string savePath = ImageStateManager::GetSaveGamePath(*page);
@@ -83,7 +97,7 @@ void RunServer(int variant, ByteView file) {
 } // namespace
 
 FuzzTarget ServerTarget() {
-    return {"server", Format::Json, int(std::size(SITE)), SeedServer, RunServer};
+    return {"server", Format::Json, int(std::size(SITE) + std::size(MISTYPED_SERVER)), SeedServer, RunServer};
 }
 
 } // namespace Fuzz
