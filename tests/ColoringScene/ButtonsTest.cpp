@@ -8,7 +8,7 @@
 #include "ColoringScene/Hints/HintAdsBehaviour.h"
 #include "ColoringScene/Hints/HintBehaviour.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
-#include "Platform/Device/DeviceFacts.h"
+#include "Platform/Network/HttpClient.h"
 #include "SharedUI/Layout/Widgets.h"
 
 namespace UI::ColoringScene {
@@ -90,14 +90,14 @@ TEST(ColoringButtons, FillsAreCountedAndAVideoBringsOneMore) {
     game.Tap({5, 5});
     EXPECT_FALSE(game.Sees("WatchVideo"));
 
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     game.Press("Back");
     game.Enter(1);
     game.Press("Fill");
     EXPECT_EQ(count(), "0");
     EXPECT_FALSE(game.Sees("WatchVideo"));
 
-    DeviceFacts::Current().networkReachable = true;
+    HttpClient::Current().networkReachable = true;
     game.Press("Fill");
     game.Press("WatchVideo"); // Without ads it is free.
     EXPECT_FALSE(game.Sees("WatchVideo"));
@@ -127,7 +127,7 @@ TEST(ColoringButtons, NextPictureIsOneThatCanBeOpenedNow) {
     other->hasCachedImageData = false;
     other->resource.BundleName = "remote";
     finish(1);
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     game.Press("NextPicture");
     EXPECT_TRUE(game.InMenu());
 }

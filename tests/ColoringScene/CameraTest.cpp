@@ -1,8 +1,8 @@
 #include "TestScreen.h"
 
 #include "ColoringScene/View/ExampleWidget.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 
 #include <array>
 

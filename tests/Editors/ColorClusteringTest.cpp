@@ -1,7 +1,7 @@
 #include "Editors/Numbered/ColorClustering.h"
 
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Mesh.h"
-#include "Platform/Graphics/Texture.h"
 
 #include <gmock/gmock.h>
 

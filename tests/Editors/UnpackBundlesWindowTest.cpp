@@ -5,7 +5,7 @@
 #include "Platform/Assets/Bundle.h"
 #include "Platform/Assets/BundleWriter.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/LoopbackServer.h"
 #include "TestEditor.h"

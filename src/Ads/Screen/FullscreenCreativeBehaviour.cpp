@@ -6,7 +6,7 @@
 #include "Core/ApplicationSupport/ExternalSettingsProvider.h"
 #include "Foundation/Utility/VeshTextureLoader.h"
 #include "Platform/Assets/Resources.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Network/Uri.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Toolkit/Controls/Button.h"

@@ -1,6 +1,6 @@
 #include "Coloring/Capture/PreviewGenerator.h"
 
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Global.h"
 #include "Platform/Scene/Node.h"
 

@@ -1,7 +1,7 @@
 #include "ColoringScene/ColorPicker/ColorPickerRingH.h"
 
+#include "Platform/Assets/Sprite.h"
 #include "Platform/Graphics/Material.h"
-#include "Platform/Graphics/Sprite.h"
 #include "Platform/Toolkit/Drawing/Image.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "Core/Content/Resource/VeshResourceLoader.h"
 #include "Core/Saves/ImageStateManager.h"
 #include "Pictures/Palette/IImagePalette.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Global.h"
 #include "SharedUI/Screen/VisibilityConditionManager.h"

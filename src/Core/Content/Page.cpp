@@ -4,7 +4,7 @@
 #include "Core/Saves/ImageStateManager.h"
 #include "Foundation/Utility/Logs/PerformanceLogger.h"
 #include "Pictures/Serialization/IImageAsset.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Storage/Archive.h"
 #include "Platform/Storage/Files.h"
 

@@ -8,7 +8,7 @@
 #include "Foundation/Utility/StringExtension.h"
 #include "Foundation/Utility/URLManager.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 namespace ColoringBook::Saves {
 

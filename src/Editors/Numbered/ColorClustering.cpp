@@ -2,8 +2,8 @@
 
 #include "Foundation/Geometry/PlanimetryPolygon.h"
 #include "Foundation/Geometry/Polygon.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Mesh.h"
-#include "Platform/Graphics/Texture.h"
 
 #include <algorithm>
 

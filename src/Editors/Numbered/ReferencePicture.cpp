@@ -1,9 +1,9 @@
 #include "Editors/Numbered/ReferencePicture.h"
 
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Graphics/Sprite.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/SpriteRenderer.h"
-#include "Platform/Graphics/Texture.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Strings.h"

@@ -2,7 +2,7 @@
 
 #include "Foundation/Utility/Extensions/NumericUtilities.h"
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 #include <algorithm>
 #include <functional>

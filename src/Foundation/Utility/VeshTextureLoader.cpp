@@ -5,7 +5,7 @@
 #include "Foundation/Utility/Network/WebAssetLoader.h"
 #include "Foundation/Utility/ResourceOwner.h"
 #include "Foundation/Utility/URLManager.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 #include <map>
 

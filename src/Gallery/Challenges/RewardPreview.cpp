@@ -1,6 +1,6 @@
 #include "Gallery/Challenges/RewardPreview.h"
 
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 namespace UI::MainMenu {
 

@@ -3,8 +3,8 @@
 #include "Analytics/EventReporter.h"
 #include "Core/Game/GameManager.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 
 namespace UI::MainMenu::GridBuilder {
 

@@ -6,8 +6,8 @@
 #include "Core/ApplicationSupport/ExternalSettingsProvider.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/VeshTextureLoader.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "SharedUI/Gate/ParentalGateController.h"
 
 namespace UI::MainMenu::GridBuilder {

@@ -2,8 +2,8 @@
 
 #include "Platform/Assets/BundleFormat.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Files.h"

@@ -1,9 +1,9 @@
 #include "Platform/Assets/Resources.h"
 
+#include "Platform/Assets/AudioClip.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Audio/AudioClip.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Files.h"

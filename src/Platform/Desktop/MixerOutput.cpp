@@ -1,6 +1,6 @@
 #include "Platform/Desktop/MixerOutput.h"
 
-#include "Platform/Audio/AudioClip.h"
+#include "Platform/Assets/AudioClip.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Math.h"
 

@@ -53,9 +53,10 @@ const std::string& DeviceFacts::InstallationId() {
 }
 
 bool DeviceFacts::IsNetworkReachable() {
-    if (networkReachable)
-        return *networkReachable;
-    if (!HttpClient::Current().UsedRemoteServer())
+    const HttpClient& client = HttpClient::Current();
+    if (client.networkReachable)
+        return *client.networkReachable;
+    if (!client.UsedRemoteServer())
         return true;
 
     // A gallery asks once for each of its pages.

@@ -18,10 +18,9 @@ public:
     const std::string& InstallationId();
 
     /// False once the game depends on a server elsewhere and no network interface is up. The packaged host and servers
-    /// on this machine are always within reach.
+    /// on this machine are always within reach. HttpClient's `networkReachable` overrides it.
     bool IsNetworkReachable();
 
-    std::optional<bool> networkReachable; ///< Overrides IsNetworkReachable().
     int apiLevel = 33;
     bool hasVibrator = true;
     std::set<std::string, std::less<>> installedPackages;

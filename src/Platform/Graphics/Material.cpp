@@ -1,6 +1,6 @@
 #include "Platform/Graphics/Material.h"
 
-#include "Platform/Graphics/Redraw.h"
+#include "Platform/Runtime/Redraw.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Platform/Graphics/Overlay.h"
 
-#include "Platform/Graphics/Redraw.h"
+#include "Platform/Runtime/Redraw.h"
 
 namespace Platform {
 

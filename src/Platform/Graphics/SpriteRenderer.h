@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Assets/Sprite.h"
 #include "Platform/Graphics/Renderer.h"
-#include "Platform/Graphics/Sprite.h"
 
 #include <memory>
 

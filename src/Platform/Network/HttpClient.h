@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -49,6 +50,8 @@ public:
     HttpResponse SendAndWait(const HttpRequest& request, std::chrono::milliseconds timeout);
 
     HttpLimits limits;
+    /// Set by a host or a test: false keeps every request off the network, true spares the device its check.
+    std::optional<bool> networkReachable;
 
 private:
     friend class CurlTransfer;

@@ -1,6 +1,6 @@
 #include "Platform/Network/LocalAnswers.h"
 
-#include "Platform/Device/DeviceFacts.h"
+#include "Platform/Network/HttpClient.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Paths.h"
@@ -47,7 +47,7 @@ bool IsRemote(const Uri& uri) {
 }
 
 bool NeedsServer(const HttpRequest& request) {
-    return IsRemote(request.uri) && DeviceFacts::Current().networkReachable != false;
+    return IsRemote(request.uri) && HttpClient::Current().networkReachable != false;
 }
 
 HttpResponse AnswerLocally(const HttpRequest& request, std::size_t maxBytes) {

@@ -1,6 +1,6 @@
 #include "SharedUI/Skins/SpriteFactory.h"
 
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 #include "Core/Saves/ImageStateManager.h"
 #include "Pictures/Serialization/ImageData.h"
 #include "Platform/Assets/BundleWriter.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Support/Core/TestCore.h"
 #include "Support/Platform/LoopbackServer.h"
 

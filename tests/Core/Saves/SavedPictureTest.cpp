@@ -1,6 +1,6 @@
 #include "Core/Game/GameFeature.h"
 #include "Core/Saves/ImageStateManager.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Support/Core/TestCore.h"
 
 #include <gmock/gmock.h>

@@ -2,8 +2,8 @@
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
 #include "Foundation/Utility/Random/RandomSource.h"
 #include "Foundation/Utility/TexturePacker.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "Foundation/Utility/VeshTextureLoader.h"
 
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Support/Platform/LoopbackServer.h"
 #include "Support/Platform/TestEngine.h"
 

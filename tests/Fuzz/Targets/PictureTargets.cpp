@@ -8,7 +8,7 @@
 #include "Platform/Assets/Bundle.h"
 #include "Platform/Assets/BundleFormat.h"
 #include "Platform/Assets/BundleWriter.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Zip.h"

@@ -3,7 +3,7 @@
 #include "App/Launch.h"
 #include "Core/Game/SceneService.h"
 #include "Core/Saves/ImageStateManager.h"
-#include "Platform/Device/DeviceFacts.h"
+#include "Platform/Network/HttpClient.h"
 #include "Platform/Runtime/Strings.h"
 #include "Platform/Storage/Files.h"
 #include "Support/Core/TestCore.h"
@@ -83,7 +83,7 @@ void RunServer(int variant, ByteView file) {
 
     game.Restart();
     // An address that was made up at random must not be tried.
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     App::Launch({});
     EXPECT_TRUE(game.StepUntil([] { return Scene::ActiveIndex() == Game::SceneService::MENU_SCENE_INDEX; }));
     game.Step(30);

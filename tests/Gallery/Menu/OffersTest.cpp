@@ -4,6 +4,7 @@
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Device/DeviceFacts.h"
 #include "Platform/Device/Launcher.h"
+#include "Platform/Network/HttpClient.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 #include "Support/Platform/LoopbackServer.h"
 
@@ -57,7 +58,7 @@ TEST_F(Offers, RunOutAndAreLeftOutOfflineAndWhereUnwanted) {
     EXPECT_THAT(Places(5, true), IsEmpty());
     DeviceFacts::Current().installedPackages = {"one", "two"};
     EXPECT_THAT(Places(5), ElementsAre(0));
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     EXPECT_THAT(Places(5), IsEmpty());
 }
 

@@ -2,7 +2,7 @@
 
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
-#include "Platform/Device/DeviceFacts.h"
+#include "Platform/Network/HttpClient.h"
 #include "Platform/Runtime/Application.h"
 
 #include <gmock/gmock.h>
@@ -101,7 +101,7 @@ TEST_F(Paging, NewestComeFirstAfterTodaysPictureAndFutureOnesNotAtAll) {
 }
 
 TEST_F(Paging, OfflineOnlyCachedPreviewsAreListedAndALostBookGivesWayToAll) {
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     for (const int id : {301, 302, 201})
         Library::Pages().Get(id)->hasCachedPreview = false;
     GameManager::Instance().LastUsedBookAlias = "Dogs";

@@ -3,8 +3,8 @@
 #include "Core/Game/GameFeature.h"
 #include "Core/Game/GameManager.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Device/DeviceFacts.h"
-#include "Platform/Graphics/Sprite.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Network/HttpClient.h"
 
 #include <gmock/gmock.h>
 
@@ -56,7 +56,7 @@ TEST_F(Tiles, OfflineAPictureWithoutItsDataSaysSoAndStaysClosed) {
     const auto page = AddPage(2);
     page->hasCachedImageData = false;
     page->completed = Library::Pages().Get(1)->completed = true;
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     Open();
     EXPECT_TRUE(HasSign(1, "Completed") && !HasSign(1, "Offline"));
     EXPECT_TRUE(!HasSign(2, "Completed") && HasSign(2, "Offline"));

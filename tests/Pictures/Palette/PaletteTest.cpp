@@ -2,8 +2,8 @@
 #include "Pictures/Palette/LegacyPalette.h"
 #include "Pictures/Palette/PaletteMaterialPrototypeList.h"
 #include "Platform/Assets/ImageCodecs.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Material.h"
-#include "Platform/Graphics/Texture.h"
 #include "Platform/Storage/Json.h"
 #include "Support/Platform/TestEngine.h"
 

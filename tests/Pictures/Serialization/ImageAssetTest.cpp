@@ -3,8 +3,8 @@
 #include "Pictures/Serialization/StickerGeometryAsset.h"
 #include "Platform/Assets/Bundle.h"
 #include "Platform/Assets/BundleWriter.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Storage/Json.h"
 #include "Support/Platform/TestEngine.h"
 

@@ -2,8 +2,8 @@
 
 #include "Platform/Assets/BundleCache.h"
 #include "Platform/Assets/BundleWriter.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Encoding.h"
 #include "Platform/Storage/Files.h"

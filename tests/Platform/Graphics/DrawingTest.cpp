@@ -1,9 +1,9 @@
 #include "DrawingFixture.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Overlay.h"
 #include "Platform/Graphics/ParticleSystem.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Graphics/TextMesh.h"
-#include "Platform/Graphics/Texture.h"
 
 #include <algorithm>
 #include <random>

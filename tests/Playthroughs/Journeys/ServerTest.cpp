@@ -1,4 +1,4 @@
-#include "Platform/Device/DeviceFacts.h"
+#include "Platform/Network/HttpClient.h"
 #include "Platform/Runtime/Strings.h"
 #include "Platform/Storage/Files.h"
 #include "Playthroughs/Journeys/Journey.h"
@@ -59,7 +59,7 @@ TEST(ContentFromAServer, NewBookArrivesAndWhatWasOpenedStaysPlayableOffline) {
 
     site.Stop();
     game.Restart();
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     game.Arrive();
     game.OpenBook("Ocean");
     game.OpenTile(CRAB);

@@ -4,7 +4,7 @@
 #include "ColoringScene/View/ColoringView.h"
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
-#include "Platform/Device/DeviceFacts.h"
+#include "Platform/Network/HttpClient.h"
 #include "Platform/Runtime/Random.h"
 #include "Platform/Runtime/Screen.h"
 #include "Platform/Scene/Scene.h"
@@ -189,7 +189,7 @@ void RandomPlayer::Resize() {
 void RandomPlayer::ToggleNetwork() {
     const bool reachable = Below(3) != 0;
     Note(reachable ? "has a network" : "has no network");
-    DeviceFacts::Current().networkReachable = reachable;
+    HttpClient::Current().networkReachable = reachable;
 }
 
 void RandomPlayer::JumpADay() {

@@ -1,8 +1,8 @@
 #include "SharedUI/Layout/Widgets.h"
 
 #include "Platform/Assets/ImageCodecs.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Display.h"
-#include "Platform/Graphics/Texture.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Storage/Files.h"
 #include "Support/Core/TestCore.h"

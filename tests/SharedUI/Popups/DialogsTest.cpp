@@ -1,7 +1,7 @@
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
-#include "Platform/Device/DeviceFacts.h"
 #include "Platform/Device/NativeToast.h"
+#include "Platform/Network/HttpClient.h"
 #include "SharedUI/Layout/Widgets.h"
 #include "SharedUI/Popups/GenericDialogs.h"
 #include "SharedUI/Popups/NoInternetPopup.h"
@@ -20,14 +20,14 @@ using Testing::TestPopups;
 TEST(NoConnectionPopup, RetryWaitsForANetworkAndThenStartsOver) {
     TestPopups game;
     game.ReturnToMenu();
-    DeviceFacts::Current().networkReachable = false;
+    HttpClient::Current().networkReachable = false;
     NoInternetPopupController::ActiveController()->Toggle();
     game.Step();
     game.Press("Retry");
     EXPECT_EQ(Scene::ActiveIndex(), SceneService::MENU_SCENE_INDEX);
     EXPECT_TRUE(IsShown(NoInternetPopup::STILL_OFFLINE)) << "a retry that cannot work says why";
 
-    DeviceFacts::Current().networkReachable = true;
+    HttpClient::Current().networkReachable = true;
     game.Press("Retry");
     EXPECT_EQ(Scene::ActiveIndex(), SceneService::START_SCENE_INDEX);
 }

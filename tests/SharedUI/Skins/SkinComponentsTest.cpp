@@ -1,6 +1,6 @@
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Material.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
 #include "SharedUI/Layout/Widgets.h"
 #include "SharedUI/Skins/ColorSchemeSwitch.h"
 #include "SharedUI/Skins/ImageMaterialSwitcher.h"

@@ -5,8 +5,8 @@
 #include "Pictures/Palette/PaletteMaterial.h"
 #include "Pictures/Serialization/ImageData.h"
 #include "Pictures/Serialization/PixelImageAsset.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Application.h"
 
 namespace Testing {

@@ -3,7 +3,7 @@
 #include "Core/Saves/ImageStateManager.h"
 #include "Pictures/Serialization/IImageAsset.h"
 #include "Platform/Assets/BundleWriter.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 #include <gtest/gtest.h>
 

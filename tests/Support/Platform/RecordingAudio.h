@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Audio/AudioClip.h"
+#include "Platform/Assets/AudioClip.h"
 #include "Platform/Audio/AudioOutput.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
 
 #include "Foundation/Utility/Extensions/Color32Utils.h"
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 
 #include <algorithm>
 #include <stdexcept>

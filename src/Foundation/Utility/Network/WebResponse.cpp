@@ -2,7 +2,7 @@
 
 #include "Platform/Assets/Bundle.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 namespace Utility::Network {
 

@@ -1,7 +1,7 @@
 #include "Platform/Graphics/Gl/DeviceTextures.h"
 
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/GlyphAtlas.h"
-#include "Platform/Graphics/Texture.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,7 +1,7 @@
 #include "Platform/Graphics/Gl/FrameRenderer.h"
 
 #include "Platform/Graphics/GlyphAtlas.h"
-#include "Platform/Graphics/Redraw.h"
+#include "Platform/Runtime/Redraw.h"
 #include "Platform/Runtime/Screen.h"
 
 #include <GLES3/gl3.h>

@@ -1,8 +1,8 @@
 #include "Platform/Graphics/Gl/Painter.h"
 
+#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Gl/ShaderSources.h"
 #include "Platform/Graphics/Gl/TriangleBuffer.h"
-#include "Platform/Graphics/Texture.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,7 +1,7 @@
 #include "Platform/Toolkit/Drawing/Image.h"
 
-#include "Platform/Graphics/Sprite.h"
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Sprite.h"
+#include "Platform/Assets/Texture.h"
 #include "Platform/Toolkit/Drawing/RoundedShape.h"
 
 namespace Platform {

@@ -1,6 +1,4 @@
-#include "Platform/Graphics/Texture.h"
-
-#include "Platform/Graphics/Mesh.h"
+#include "Platform/Assets/Texture.h"
 
 #include <gmock/gmock.h>
 
@@ -26,13 +24,6 @@ TEST(TextureSampling, BlendsPixelCentresFromTheBottomRowAndObeysTheWrapMode) {
         texture.SetWrap(wrap);
         EXPECT_FLOAT_EQ(texture.SampleBilinear(uv).r, red) << ToString(uv);
     }
-}
-
-TEST(SubMeshes, FollowOneAnotherAndStayInsideTheTriangles) {
-    const Mesh mesh{.triangles = {0, 1, 2, 3, 4, 5, 6, 7, 8}, .subMeshSizes = {6, 3, 3}};
-    EXPECT_THAT(std::vector(mesh.SubMesh(1).begin(), mesh.SubMesh(1).end()), testing::ElementsAre(6, 7, 8));
-    EXPECT_THROW(std::ignore = mesh.SubMesh(2), std::out_of_range);
-    EXPECT_THROW(std::ignore = mesh.SubMesh(3), std::out_of_range);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
-#include "Platform/Graphics/Redraw.h"
+#include "Platform/Runtime/Redraw.h"
 
 #include <utility>
 

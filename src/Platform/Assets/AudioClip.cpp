@@ -1,4 +1,4 @@
-#include "Platform/Audio/AudioClip.h"
+#include "Platform/Assets/AudioClip.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "Platform/Graphics/Sprite.h"
+#include "Platform/Assets/Sprite.h"
 
-#include "Platform/Graphics/Texture.h"
+#include "Platform/Assets/Texture.h"
 
 #include <stdexcept>
 
