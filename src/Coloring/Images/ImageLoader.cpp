@@ -9,6 +9,8 @@
 
 namespace ColoringBook {
 
+using Utility::Logs::DebugLog;
+
 using namespace Platform;
 
 std::shared_ptr<Content::Page> ImageLoader::PageToOpen() {
@@ -26,7 +28,8 @@ void ImageLoader::Load() {
     Content::Resource::VeshResourceLoader::UnloadAllBundles(true);
     const std::shared_ptr<Content::Page> page = PageToOpen();
     if (!page)
-        Log::Error(Format("The library has no page to open for id {0}", Game::GameManager::Instance().SelectedPageId));
+        DebugLog::LogErrorFormat("The library has no page to open for id {0}",
+                                 Game::GameManager::Instance().SelectedPageId);
     LoadImage(page);
     if (page)
         page->unlocked = true;

@@ -1,6 +1,7 @@
 #include "Coloring/Palette/UserPalette.h"
 
 #include "Foundation/Utility/Extensions/Color32Utils.h"
+#include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/Serialization/JSON.h"
 #include "Foundation/Utility/URLManager.h"
 #include "Platform/Runtime/Format.h"
@@ -10,6 +11,8 @@
 #include <map>
 
 namespace ColoringBook::Palette {
+
+using Utility::Logs::DebugLog;
 
 using namespace Platform;
 using Utility::Extensions::Color32Utils;
@@ -40,7 +43,7 @@ UserPalette UserPalette::CreateOrLoad() {
         try {
             read();
         } catch (const std::exception& error) {
-            Log::Error(Format("{0} is damaged: {1}", path, error.what()));
+            DebugLog::LogErrorFormat("{0} is damaged: {1}", path, error.what());
         }
     };
     UserPaletteDocument document;

@@ -12,6 +12,8 @@
 
 namespace ColoringBook {
 
+using Utility::Logs::DebugLog;
+
 using namespace Platform;
 
 void HintBehaviour::OnCreate() {
@@ -48,7 +50,7 @@ void HintBehaviour::UseHint() {
 NumberedRegion* HintBehaviour::ShowHint(bool skipAnimation, bool ignoreHintsLimit) {
     NumberedRegion* region = image->GetNextUncoloredRegion();
     if (!region) {
-        Log::Info("No region found!");
+        DebugLog::Log("No region found!");
         return nullptr;
     }
 

@@ -8,6 +8,7 @@
 #include "Core/Content/Library.h"
 #include "Core/Content/Resource/VeshResourceLoader.h"
 #include "Core/Saves/ImageStateManager.h"
+#include "Foundation/Utility/Logs/DebugLog.h"
 #include "Pictures/Palette/IImagePalette.h"
 #include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Format.h"
@@ -15,6 +16,8 @@
 #include "SharedUI/Screen/VisibilityConditionManager.h"
 
 namespace UI::ColoringScene {
+
+using Utility::Logs::DebugLog;
 
 using namespace Platform;
 
@@ -95,7 +98,8 @@ void AbstractColoringView::PreloadMaterialTextures(const ColoringBook::Palette::
             continue;
         const auto record = Content::Library::Textures().Get(std::uint32_t(material->TextureID()));
         if (!record) {
-            Log::Warning(Format("Color {0} asks for the unknown texture {1}", material->ID(), material->TextureID()));
+            DebugLog::LogWarningFormat("Color {0} asks for the unknown texture {1}", material->ID(),
+                                       material->TextureID());
             continue;
         }
         const auto apply = [material](const std::shared_ptr<Texture>& texture) {

@@ -20,7 +20,7 @@ T LoadWithFallback(std::string_view name, std::string_view fallbackName, std::st
     try {
         return JSON::FromTextAsset<T>(name, folder);
     } catch (const std::exception&) {
-        Log::Error(Format("ReturnOrLoadWithFallback: {0}/{1} : {0}/{2}", folder, name, fallbackName));
+        DebugLog::LogErrorFormat("ReturnOrLoadWithFallback: {0}/{1} : {0}/{2}", folder, name, fallbackName);
         return JSON::FromTextAsset<T>(fallbackName, folder);
     }
 }

@@ -109,7 +109,7 @@ void DailyPageNotification() {
 } // namespace
 
 Platform::Routine NotificationManager::RequestAuthorization() {
-    Platform::Log::Info("Notifications: Requesting Auth");
+    DebugLog::Log("Notifications: Requesting Auth");
     co_await NotificationBackend().RequestAuthorisation();
 }
 

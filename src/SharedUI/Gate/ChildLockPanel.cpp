@@ -1,8 +1,11 @@
 #include "SharedUI/Gate/ChildLockPanel.h"
 
+#include "Foundation/Utility/Logs/DebugLog.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Toolkit/Controls/Button.h"
 #include "Platform/Toolkit/Drawing/Text.h"
+
+using Utility::Logs::DebugLog;
 
 void ChildLockPanel::OnCreate() {
     CloseButton->Clicked.Add(this, &ChildLockPanel::Hide);
@@ -22,7 +25,7 @@ void ChildLockPanel::Hide() {
 }
 
 void ChildLockPanel::CheckTask(int input) {
-    Platform::Log::Info(Platform::Format("Checking {0}", input));
+    DebugLog::LogFormat("Checking {0}", input);
     if (input != currentTask)
         return;
     Hide();

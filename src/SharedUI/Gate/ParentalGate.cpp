@@ -1,11 +1,14 @@
 #include "SharedUI/Gate/ParentalGate.h"
 
+#include "Foundation/Utility/Logs/DebugLog.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Global.h"
 #include "Platform/Toolkit/Controls/Button.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 
 namespace UI::MainMenu {
+
+using Utility::Logs::DebugLog;
 
 using namespace Platform;
 
@@ -28,7 +31,7 @@ void ParentalGate::RunPendingAction() {
 void ParentalGate::OnCreate() {
     AbstractPopupWindow::OnCreate();
     if (answerVariants.empty())
-        Log::Error("No parental control window buttons found!");
+        DebugLog::LogError("No parental control window buttons found!");
     for (int answer = 1; const Handle<Button>& button : answerVariants)
         button->Clicked.Add(this, [this, answer = answer++] { AnswerSelected(answer); });
 }

@@ -9,10 +9,12 @@
 
 namespace Game::Notifications {
 
+using Utility::Logs::DebugLog;
+
 namespace {
 
 void LogFetchError(std::string_view error) {
-    Platform::Log::Error(Platform::Format("NotificationConfigServices.FetchConfig error: {0}", error));
+    DebugLog::LogErrorFormat("NotificationConfigServices.FetchConfig error: {0}", error);
 }
 
 Platform::Routine FetchThenCall(Platform::Callback<> callback) {

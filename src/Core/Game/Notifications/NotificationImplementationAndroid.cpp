@@ -1,11 +1,13 @@
 #include "Core/Game/Notifications/NotificationImplementationAndroid.h"
 
+#include "Foundation/Utility/Logs/DebugLog.h"
 #include "Platform/Device/NotificationCenter.h"
 #include "Platform/Runtime/Frame.h"
-#include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Strings.h"
 
 namespace Game::Notifications {
+
+using Utility::Logs::DebugLog;
 
 using Platform::NotificationCenter;
 
@@ -36,7 +38,7 @@ std::string NotificationImplementationAndroid::SendNotification(const Notificati
                                                   .intentData = props.Payload.ToJSON()};
         return std::to_string(NotificationCenter::Current().Send(notification, channelId));
     } catch (const std::exception& error) {
-        Platform::Log::Exception(error);
+        DebugLog::LogException(error);
         return {};
     }
 }
