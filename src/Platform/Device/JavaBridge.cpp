@@ -1,6 +1,7 @@
 #include "Platform/Device/JavaBridge.h"
 
 #include "Platform/Device/JavaStandIns.h"
+#include "Platform/Device/MakerAdsLibrary.h"
 
 namespace Platform {
 

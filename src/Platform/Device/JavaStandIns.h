@@ -13,7 +13,4 @@ void AddDeviceSupportClasses(JavaBridge& bridge);
 /// The maker's statistics library, which takes its calls and sends nothing.
 void AddStatisticsClasses(JavaBridge& bridge);
 
-/// The maker's ads library.
-void AddAdsClasses(JavaBridge& bridge);
-
 } // namespace Platform

@@ -2,7 +2,6 @@
 
 #include "Platform/Device/AdOverlay.h"
 #include "Platform/Device/JavaBridge.h"
-#include "Platform/Device/JavaStandIns.h"
 #include "Platform/Runtime/Frame.h"
 
 namespace Platform {

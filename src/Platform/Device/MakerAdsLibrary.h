@@ -6,6 +6,8 @@
 
 namespace Platform {
 
+class JavaBridge;
+
 /// Stands in for the maker's Android ads library, which the game reaches through the JavaBridge. It caches one
 /// placeholder interstitial, and reports to its listener in a later frame.
 class MakerAdsLibrary : public Tracked {
@@ -22,5 +24,8 @@ public:
 private:
     void Report(std::string_view method) const;
 };
+
+/// Gives the bridge the library's class, "com.playbench.AdsManager".
+void AddAdsClasses(JavaBridge& bridge);
 
 } // namespace Platform
