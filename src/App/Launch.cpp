@@ -2,10 +2,13 @@
 
 #include "App/Scenes.h"
 #include "App/Seams.h"
+#include "Coloring/Effects/PictureLooks.h"
+#include "ColoringScene/ColorPicker/InterfaceLooks.h"
 #include "Core/ApplicationSupport/ApplicationSettings.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
+#include "SharedUI/Effects/FlowLook.h"
 
 #include <fmt/format.h>
 
@@ -59,6 +62,10 @@ Application Describe(const Options& options) {
 }
 
 void Launch(const Options& options) {
+    // Before the first scene, whose palettes name them.
+    Effects::RegisterPictureLooks();
+    UI::RegisterFlowLook();
+    UI::ColoringScene::ColorPicker::RegisterInterfaceLooks();
     ConnectSeams();
     Scene::SetBuildList(SceneList());
     Scene::Load(FirstScene(options.editor));

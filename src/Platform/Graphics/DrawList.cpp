@@ -53,7 +53,7 @@ void DrawList::Refresh(Entry& entry) {
         return;
     entry.bounds = entry.renderer->WorldRect();
     entry.layer = std::uint8_t(entry.renderer->Owner().Layer());
-    entry.isText = entry.renderer->Shader().program == ShaderProgram::Text;
+    entry.isText = entry.renderer->Shader().program == &ShaderProgram::Text();
 }
 
 } // namespace Platform

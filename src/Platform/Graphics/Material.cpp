@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Material.h"
 
+#include "Platform/Runtime/Global.h"
 #include "Platform/Runtime/Redraw.h"
 
 #include <algorithm>
@@ -9,15 +10,19 @@ namespace Platform {
 
 namespace {
 
-struct BuiltInMaterials {
-    BuiltInMaterials() {
-        Add("Materials/UISolidColor", "UI/Default");
-        Add("Materials/UIStarshine", "UI/Starshine");
-        Add("Materials/UIMetal", "UI/Metal");
-    }
+struct SharedPath {
+    std::string_view path;
+    std::string_view shader;
+};
 
-    void Add(const char* path, std::string_view shader) { all.emplace_back(Material::Create(shader))->SetName(path); }
+/// Like shaders, the paths are registered by the layers that own them and outlive every engine.
+std::vector<SharedPath>& SharedPaths() {
+    static std::vector<SharedPath> paths;
+    return paths;
+}
 
+/// The materials themselves may change, so each engine makes its own.
+struct SharedMaterials {
     std::vector<std::shared_ptr<Material>> all;
 };
 
@@ -35,9 +40,24 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName, Platform
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
-    const auto& all = Global<BuiltInMaterials>().all;
-    const auto found = std::ranges::find(all, path, &Material::Name);
-    return found == all.end() ? nullptr : *found;
+    auto& all = Global<SharedMaterials>().all;
+    if (const auto made = std::ranges::find(all, path, &Material::Name); made != all.end())
+        return *made;
+    const auto& paths = SharedPaths();
+    const auto shared = std::ranges::find(paths, path, &SharedPath::path);
+    if (shared == paths.end())
+        return nullptr;
+    all.push_back(Create(shared->shader));
+    all.back()->SetName(std::string(path));
+    return all.back();
+}
+
+void Material::Share(std::string_view path, std::string_view shaderName) {
+    auto& paths = SharedPaths();
+    if (const auto found = std::ranges::find(paths, path, &SharedPath::path); found != paths.end())
+        found->shader = shaderName;
+    else
+        paths.push_back({path, shaderName});
 }
 
 template <class T>

@@ -21,8 +21,10 @@ public:
     explicit Material(const Platform::Shader* shader);
 
     static std::shared_ptr<Material> Create(std::string_view shaderName, Platform::Color color = {1, 1, 1});
-    /// The shared "Materials/UISolidColor", "Materials/UIStarshine" or "Materials/UIMetal"; null for another path.
+    /// The one material shared under that path, white; null for a path that was not shared.
     static std::shared_ptr<Material> Load(std::string_view path);
+    /// Has Load(path) give a material of that shader. Both are constants; sharing a path again is safe.
+    static void Share(std::string_view path, std::string_view shaderName);
 
     [[nodiscard]] const Platform::Shader& Shader() const { return *shader; }
 
@@ -34,7 +36,8 @@ public:
     [[nodiscard]] int Queue() const { return queue; }
     void SetQueue(int value);
 
-    /// The properties of the interface shaders; one that was never set has the shader's default.
+    /// The properties of the shader's program. One that was never set is none here, and draws with the program's
+    /// default.
     [[nodiscard]] std::optional<float> Float(std::string_view property) const;
     [[nodiscard]] std::optional<Vec4> Vector(std::string_view property) const;
     void SetFloat(std::string_view property, float value) { SetVector(property, {value, 0, 0, 0}); }

@@ -1,6 +1,7 @@
 #include "Platform/Graphics/Shader.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Platform {
 
@@ -8,34 +9,38 @@ namespace {
 
 using Colors = Shader::Colors;
 
-constexpr Shader SHADERS[] = {
-    {"Unlit/SolidColor", ShaderProgram::Flat},
-    {"Unlit/VertexColor", ShaderProgram::Flat, Colors::Both},
-    {"Unlit/Highlight", ShaderProgram::Flat, Colors::Tint, RenderQueue::GEOMETRY, "Highlight"},
-    {"Unlit/Uncolored", ShaderProgram::Flat, Colors::Vertex},
-    {"Unlit/StarshineColored", ShaderProgram::Starshine},
-    {"Unlit/MetalColored", ShaderProgram::Metal},
-    {"Unlit/SolidTexture", ShaderProgram::Textured, Colors::Vertex},
-    {"Sprites/Default", ShaderProgram::Textured, Colors::Both, RenderQueue::BACKGROUND},
-    {"Text/Default", ShaderProgram::Text, Colors::Both, RenderQueue::TEXT},
-    {"Particles/Default", ShaderProgram::Particle, Colors::Both, RenderQueue::EFFECTS},
-    {"UI/Default", ShaderProgram::InterfaceImage, Colors::Both},
-    {"UI/Starshine", ShaderProgram::InterfaceStarshine, Colors::Both},
-    {"UI/Metal", ShaderProgram::InterfaceMetal, Colors::Both},
-    {"UI/Flow", ShaderProgram::InterfaceFlow, Colors::Both},
-    {"UI/HueRing", ShaderProgram::HueRing, Colors::Both},
-    {"UI/HueTriangle", ShaderProgram::HueTriangle, Colors::Both},
-};
+/// Shaders are constants, registered by the layers that own them, so they outlive every engine: a material made in
+/// one may be drawn in the next. A deque keeps them where they are as it grows.
+std::deque<Shader>& Registered() {
+    static std::deque<Shader> shaders{
+        {"Unlit/SolidColor", &ShaderProgram::Flat()},
+        {"Sprites/Default", &ShaderProgram::Textured(), Colors::Both, RenderQueue::BACKGROUND},
+        {"Text/Default", &ShaderProgram::Text(), Colors::Both, RenderQueue::TEXT},
+        {"Particles/Default", &ShaderProgram::Particle(), Colors::Both, RenderQueue::EFFECTS},
+        {"UI/Default", &ShaderProgram::InterfaceImage(), Colors::Both},
+    };
+    return shaders;
+}
 
 } // namespace
 
 const Shader* Shader::Find(std::string_view name) {
-    const Shader* found = std::ranges::find(SHADERS, name, &Shader::name);
-    return found == std::end(SHADERS) ? nullptr : found;
+    const auto& shaders = Registered();
+    const auto found = std::ranges::find(shaders, name, &Shader::name);
+    return found == shaders.end() ? nullptr : &*found;
 }
 
 const Shader& Shader::Solid() {
-    return SHADERS[0];
+    return Registered().front();
+}
+
+void Shader::Register(const Shader& shader) {
+    auto& shaders = Registered();
+    const auto found = std::ranges::find(shaders, shader.name, &Shader::name);
+    if (found == shaders.end())
+        shaders.push_back(shader);
+    else
+        *found = shader;
 }
 
 } // namespace Platform

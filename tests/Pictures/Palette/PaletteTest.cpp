@@ -15,8 +15,12 @@ namespace {
 using namespace Platform;
 using namespace testing;
 
+// The looks belong to the layers above; a palette only names them.
 std::shared_ptr<PaletteMaterial> Entry(int id, std::string preview = "") {
-    return std::make_shared<PaletteMaterial>(id, "Unlit/SolidTexture", std::move(preview), Color32(255, 0, 0), 1);
+    Shader::Register({"Test/Textured", &ShaderProgram::Textured(), Shader::Colors::Vertex});
+    Material::Share("Materials/UISolidColor", "UI/Default");
+    Material::Share("Materials/Test", "UI/Default");
+    return std::make_shared<PaletteMaterial>(id, "Test/Textured", std::move(preview), Color32(255, 0, 0), 1);
 }
 
 std::vector<int> IDs(const IImagePalette& palette) {
@@ -40,7 +44,7 @@ TEST(PaletteMaterial, LateTextureReachesTheBuiltMaterialButANewColorBuildsAnothe
     engine.WriteFile("resources/Shaders/stars6.png", AsText(EncodePng(Bitmap(1, 1))));
     const auto entry = Entry(1);
     const auto material = entry->Material();
-    EXPECT_EQ(material->Name(), "Unlit/SolidTexture");
+    EXPECT_EQ(material->Name(), "Test/Textured");
     EXPECT_EQ(material->MainTexture()->Name(), "stars6");
 
     const auto texture = std::make_shared<Texture>(2, 2);
@@ -60,7 +64,7 @@ TEST(PaletteMaterial, UnknownPreviewFallsBackToWhatTheDefaultEntryHasLoaded) {
     const auto fallback = PaletteMaterial::DefaultMaterial()->PreviewMaterial();
     ASSERT_TRUE(fallback);
     EXPECT_EQ(Entry(1, "Materials/Unknown")->PreviewMaterial(), fallback);
-    EXPECT_NE(Entry(1, "Materials/UIStarshine")->PreviewMaterial(), fallback);
+    EXPECT_NE(Entry(1, "Materials/Test")->PreviewMaterial(), fallback);
 }
 
 TEST(PaletteMaterialGroup, DefaultIsTheLowerMiddleEntryAndStaysWhileItExists) {

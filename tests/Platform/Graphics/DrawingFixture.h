@@ -3,6 +3,7 @@
 #include "Platform/Graphics/Camera.h"
 #include "Platform/Graphics/Display.h"
 #include "Platform/Graphics/MeshFilter.h"
+#include "Platform/Graphics/Overlay.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/TestEngine.h"
 
@@ -37,6 +38,21 @@ protected:
     }
 
     static std::shared_ptr<Material> Solid(Color32 color) { return Material::Create("Unlit/SolidColor", color); }
+
+    /// Covers the screen with one quad of the overlay, its uv from 0 to 1.
+    static void Cover(std::shared_ptr<Material> material, Color32 color = WHITE) {
+        const auto batch = std::make_shared<OverlayBatch>();
+        batch->AddQuad({0, 0, 100, 100}, {0, 0, 1, 1}, color);
+        batch->material = std::move(material);
+        Overlay::Show({batch});
+    }
+
+    /// Allows for smoothing and rounding.
+    static void ExpectNear(Vec2i pixel, Color32 expected) {
+        const Color32 seen = Display::Screenshot().At(pixel.x, pixel.y);
+        EXPECT_LT(glm::distance(Vec3(seen.r, seen.g, seen.b), Vec3(expected.r, expected.g, expected.b)), 20)
+            << ToString(pixel) << " is " << seen.ToString();
+    }
 
     /// What the screen shows at a point of the world.
     Color32 Seen(Vec2 world) const {

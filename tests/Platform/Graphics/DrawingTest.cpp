@@ -67,9 +67,14 @@ TEST_F(Drawing, OnlyAChangeCausesAFrame) {
 
 // A capture builds everything afresh, so it shows what the retained buffers must hold.
 TEST_F(Drawing, RetainedFrameEqualsAFreshOneAfterAnyChanges) {
+    // A program of its own, whose pattern follows the view.
+    static const ShaderProgram STRIPES{.name = "Stripes",
+                                       .body = "pixel = Shaded(color, Wave(position.x * 0.3 + phase) - 0.5);",
+                                       .keepsOpacity = true};
+    Shader::Register({"Test/Stripes", &STRIPES});
     constexpr int SIDE = 48;
     const std::shared_ptr<Material> materials[] = {Solid(RED), Solid(GREEN), Solid({0, 0, 255, 128}),
-                                                   Material::Create("Unlit/MetalColored", BLUE)};
+                                                   Material::Create("Test/Stripes", BLUE)};
     std::vector<Handle<MeshRenderer>> cells(SIDE * SIDE);
     std::mt19937 random(7);
     const auto pick = [&](int count) { return int(random() % count); };
@@ -137,15 +142,19 @@ TEST_F(Drawing, ViewportPlacesClipsAndMapsPoints) {
 }
 
 TEST_F(Drawing, CaptureFiltersLayersReplacesTaggedShadersAndLeavesTheScreenAlone) {
+    using Colors = Shader::Colors;
+    Shader::Register({"Test/Tagged", &ShaderProgram::Flat(), Colors::Tint, RenderQueue::GEOMETRY, "Highlight"});
+    Shader::Register({"Test/VertexColor", &ShaderProgram::Flat(), Colors::Both});
+    Shader::Register({"Test/Uncolored", &ShaderProgram::Flat(), Colors::Vertex});
     Mesh grey = SquareMesh();
     grey.colors.assign(4, {99, 99, 99});
-    AddSquare({0, 0}, Material::Create("Unlit/Highlight", BLUE), grey);
+    AddSquare({0, 0}, Material::Create("Test/Tagged", BLUE), grey);
     AddSquare({1, 0}, Solid(RED), grey);
-    AddSquare({2, 0}, Material::Create("Unlit/VertexColor", RED), grey);
+    AddSquare({2, 0}, Material::Create("Test/VertexColor", RED), grey);
     AddSquare({3, 0}, Solid(GREEN)).Owner().SetLayer(5);
     auto& preview = camera.Owner().Add<Camera>();
     preview.SetEnabled(false);
-    preview.filter = {~(1u << 5), Shader::Find("Unlit/Uncolored"), "Highlight"};
+    preview.filter = {~(1u << 5), Shader::Find("Test/Uncolored"), "Highlight"};
 
     const Bitmap capture = preview.Capture({1024, 1024});
     EXPECT_EQ(capture.At(50, 50), Color32(99, 99, 99));
@@ -171,19 +180,6 @@ TEST_F(Drawing, SpriteStandsUprightBehindMeshesAndFollowsItsTexture) {
     EXPECT_EQ(Seen({7.5f, 5}), WHITE);
     texture->SetPixels(Bitmap(2, 2, BLUE));
     EXPECT_EQ(Seen({6, 6}), BLUE);
-}
-
-TEST_F(Drawing, PatternedShadersVaryAroundTheirTint) {
-    MeshRenderer& square = AddSquare({0, 0}, nullptr, SquareMesh(10));
-    for (const char* shader : {"Unlit/StarshineColored", "Unlit/MetalColored"}) {
-        SCOPED_TRACE(shader);
-        square.SetMaterial(Material::Create(shader, Color32(200, 100, 50)));
-        const Bitmap capture = camera.Capture({256, 256});
-        const auto [darkest, lightest] = std::ranges::minmax(capture.pixels, {}, &Color32::g);
-        EXPECT_LT(darkest.g, 90);
-        EXPECT_GT(lightest.g, 150);
-        EXPECT_TRUE(std::ranges::all_of(capture.pixels, [](Color32 c) { return c.r >= c.g && c.g >= c.b; }));
-    }
 }
 
 TEST_F(Drawing, ParticlesAppearAtOnceOutliveTheirEmissionAndThenRest) {

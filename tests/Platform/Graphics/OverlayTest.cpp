@@ -14,19 +14,6 @@ protected:
         batch->clip = clip;
         return batch;
     }
-
-    static void Cover(std::shared_ptr<Material> material, Color32 color = WHITE) {
-        const auto batch = std::make_shared<OverlayBatch>();
-        batch->AddQuad({0, 0, 100, 100}, {0, 0, 1, 1}, color);
-        batch->material = std::move(material);
-        Overlay::Show({batch});
-    }
-
-    static void ExpectNear(Vec2i pixel, Color32 expected) {
-        const Color32 seen = Display::Screenshot().At(pixel.x, pixel.y);
-        EXPECT_LT(glm::distance(Vec3(seen.r, seen.g, seen.b), Vec3(expected.r, expected.g, expected.b)), 20)
-            << ToString(pixel) << " is " << seen.ToString();
-    }
 };
 
 TEST_F(OverlayDrawing, BatchesCoverTheWorldInOrderWithinTheirClips) {
@@ -53,36 +40,31 @@ TEST_F(OverlayDrawing, HardEdgesAreSmoothedAndKeepTheirPlaceInTheOrder) {
     }
 }
 
-TEST_F(OverlayDrawing, ColorPickerShadersPutTheirColorsWhereThePickerLooksForThem) {
+TEST_F(OverlayDrawing, ARegisteredProgramReadsItsPropertiesOrTheirDefaults) {
     camera.background = Color::Black();
-    const auto ring = Material::Create("UI/HueRing");
-    Cover(ring);
-    ExpectNear({50, 5}, RED);
-    ExpectNear({94, 50}, {128, 255, 0});
-    ExpectNear({50, 94}, {0, 255, 255});
-    ExpectNear({2, 2}, Color::Black());
-    ExpectNear({50, 20}, Color::Black());
-    ring->SetFloat("_Width", 0.5f);
-    ExpectNear({50, 20}, RED);
-
-    const auto triangle = Material::Create("UI/HueTriangle");
-    triangle->SetFloat("_Hue", 2 / 3.0f);
-    Cover(triangle);
-    // A pixel or so in from each corner, since the sides fade out over the last pixel.
-    ExpectNear({50, 96}, BLUE);
-    ExpectNear({8, 26}, WHITE);
-    ExpectNear({91, 26}, Color::Black());
-    ExpectNear({20, 80}, Color::Black()); // Beside the triangle nothing is drawn.
+    static constexpr ShaderProperty PROPERTIES[] = {{"_Red", {1, 0, 0, 0}}, {"_Rest", {0, 0, 0, 1}, true}};
+    static const ShaderProgram MIXER{
+        .name = "Mixer", .body = "pixel = vec4(_Red, _Rest.yzw);", .properties = PROPERTIES};
+    Shader::Register({"Test/Mixer", &MIXER});
+    const auto material = Material::Create("Test/Mixer");
+    Cover(material);
+    ExpectNear({50, 50}, RED);
+    material->SetFloat("_Red", 0);
+    material->SetVector("_Rest", {0, 1, 1, 1});
+    ExpectNear({50, 50}, {0, 255, 255});
 }
 
-TEST_F(OverlayDrawing, OnlyTheFlowShaderKeepsAskingForFrames) {
-    for (const std::string_view shader : {"UI/Default", "UI/Starshine", "UI/Metal", "UI/Flow"}) {
+TEST_F(OverlayDrawing, OnlyAProgramThatFollowsTheTimeKeepsAskingForFrames) {
+    static const ShaderProgram PULSE{
+        .name = "Pulse", .body = "pixel = color * Wave(phase);", .input = ProgramInput::Texture, .followsTime = true};
+    Shader::Register({"Test/Pulse", &PULSE, Shader::Colors::Both});
+    for (const std::string_view shader : {"UI/Default", "Test/Pulse"}) {
         SCOPED_TRACE(shader);
         Cover(Material::Create(shader), BLUE);
         const Bitmap first = Display::Screenshot();
         engine.Step(10);
-        EXPECT_EQ(Display::FrameChanged(), shader == "UI/Flow");
-        EXPECT_EQ(Display::Screenshot() != first, shader == "UI/Flow");
+        EXPECT_EQ(Display::FrameChanged(), shader == "Test/Pulse");
+        EXPECT_EQ(Display::Screenshot() != first, shader == "Test/Pulse");
     }
 }
 

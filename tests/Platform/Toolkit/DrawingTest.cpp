@@ -116,7 +116,7 @@ struct ShiftEffect : MeshEffect {
 
 struct FlowModifier : MaterialModifier {
     std::shared_ptr<Material> ModifyMaterial(const std::shared_ptr<Material>&) override { return flow; }
-    std::shared_ptr<Material> flow = Material::Create("UI/Flow");
+    std::shared_ptr<Material> flow = Material::Create("UI/Default");
 };
 
 TEST_F(ToolkitDrawing, GroupsEffectsAndModifiersReachTheOverlay) {

@@ -7,6 +7,7 @@
 #include "SharedUI/Components/NotificationAnimation.h"
 #include "SharedUI/Components/ShrinkableLayoutElement.h"
 #include "SharedUI/Effects/FlowEffect.h"
+#include "SharedUI/Effects/FlowLook.h"
 #include "SharedUI/Effects/UIMeshRenderer.h"
 #include "SharedUI/Effects/UIShader.h"
 #include "Support/Platform/TestEngine.h"
@@ -100,8 +101,10 @@ TEST_F(SmallComponents, FlowCopiesItsMaterialOnlyWhenSomethingChanged) {
         std::make_shared<Mesh>(Mesh{.vertices = {{0, 0, 0}, {9, 0, 0}, {0, 9, 0}}, .triangles = {2, 1, 0}}));
     EXPECT_EQ(renderer.CurrentMesh().Triangles().at(0).position, Vec2(0, 9));
 
+    RegisterFlowLook();
     auto& shader = element.Add<UIShader>();
     shader.shader = Shader::Find("UI/Flow");
+    ASSERT_TRUE(shader.shader);
     shader.UpdateMaterial();
     auto& flow = element.Add<FlowEffect>();
     const auto copy = flow.ModifyMaterial(renderer.GetMaterial());

@@ -110,7 +110,7 @@ TEST_F(SkinComponents, SpriteSwitcherHidesAMissingSpriteAndRespectsTheLock) {
 }
 
 TEST_F(SkinComponents, MaterialSwitcherSetsMaterialAndSize) {
-    const auto metal = Material::Create("UI/Metal");
+    const auto metal = Material::Create("UI/Default");
     const Image& image = NewImage([&](Element e) {
         e.Add<ImageMaterialSwitcher>().Common = metal;
         e.Get<ImageMaterialSwitcher>().CommonSize = {30, 40};

@@ -1,5 +1,6 @@
 #include "Support/Coloring/TestEasel.h"
 
+#include "Coloring/Effects/PictureLooks.h"
 #include "Coloring/Images/ImageLoader.h"
 #include "Coloring/Palette/MaterialManager.h"
 #include "Coloring/Velmora/ScreenControl/ControllableCamera.h"
@@ -22,6 +23,7 @@ using Game::GameManager;
 using Game::SceneService;
 
 TestEasel::TestEasel(HeadlessOptions options) : TestCore({}, options) {
+    Effects::RegisterPictureLooks();
     SetScene(SceneService::GAME_SCENE_INDEX, BareColoringView::BuildScene);
     SetScene(SceneService::GUIDED_GAME_SCENE_INDEX, BareColoringView::BuildScene);
 }

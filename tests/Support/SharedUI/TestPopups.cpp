@@ -2,6 +2,7 @@
 
 #include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
+#include "SharedUI/Effects/FlowLook.h"
 #include "SharedUI/Layout/Popups.h"
 #include "SharedUI/Layout/Toasts.h"
 #include "SharedUI/Settings/SettingsWindowToggle.h"
@@ -27,6 +28,7 @@ void BuildBareMenu(Node& root) {
 
 TestPopups::TestPopups(ApplicationSupport::ApplicationSettings settings, HeadlessOptions options)
     : TestCore(std::move(settings), options) {
+    UI::RegisterFlowLook();
     SetScene(Game::SceneService::MENU_SCENE_INDEX, BuildBareMenu);
 }
 

@@ -1,7 +1,6 @@
 #include "Platform/Graphics/Gl/Painter.h"
 
 #include "Platform/Assets/Texture.h"
-#include "Platform/Graphics/Gl/ShaderSources.h"
 #include "Platform/Graphics/Gl/TriangleBuffer.h"
 
 #include <GLES3/gl3.h>
@@ -64,19 +63,19 @@ void Painter::Draw(const TriangleBuffer& triangles, const Brush& brush) {
     if (triangles.Empty())
         return;
     BindInput(brush);
-    programs.try_emplace(brush.program, brush.program).first->second.Use(toClip, brush.phase, brush.material);
+    programs.try_emplace(brush.program, *brush.program).first->second.Use(toClip, brush.phase, brush.material);
     (brush.opaque ? glDisable : glEnable)(GL_BLEND);
     triangles.Draw();
     ++drawCalls;
 }
 
 void Painter::BindInput(const Brush& brush) {
-    switch (InputOf(brush.program)) {
+    switch (brush.program->input) {
     case ProgramInput::Nothing: return;
     case ProgramInput::GlyphAtlas: return textures.BindGlyphAtlas();
     case ProgramInput::Texture:
-        // A missing texture must have no effect: sparkles are added to the color, and all else multiplies it.
-        const auto& neutral = brush.program == ShaderProgram::Starshine ? black : white;
+        // A missing texture must have no effect, whether the program adds its texture to the color or multiplies by it.
+        const auto& neutral = brush.program->addsTexture ? black : white;
         return textures.Bind(brush.texture && !brush.texture->Pixels().Empty() ? brush.texture : neutral);
     }
 }

@@ -14,7 +14,7 @@ class TriangleBuffer;
 
 /// How one call draws its triangles.
 struct Brush {
-    ShaderProgram program = ShaderProgram::Flat;
+    const ShaderProgram* program = &ShaderProgram::Flat();
     std::shared_ptr<const Texture> texture;
     const Material* material = nullptr;
     /// Opaque triangles are not blended, which is much faster on a software driver.
@@ -46,7 +46,7 @@ public:
 private:
     void BindInput(const Brush& brush);
 
-    std::map<ShaderProgram, Program> programs;
+    std::map<const ShaderProgram*, Program> programs;
     DeviceTextures textures;
     std::shared_ptr<const Texture> white;
     std::shared_ptr<const Texture> black;

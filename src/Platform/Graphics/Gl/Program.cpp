@@ -7,17 +7,11 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace Platform {
 
 namespace {
-
-struct FloatProperty {
-    const char* name;
-    float fallback;
-};
-
-constexpr FloatProperty FLOAT_PROPERTIES[] = {{"_Scale", 1}, {"_Speed", 2}, {"_Width", 0.8f}, {"_Hue", 0}};
 
 void RequireBuilt(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) readLog) {
     GLint succeeded = GL_FALSE;
@@ -40,12 +34,14 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 
 } // namespace
 
-Program::Program(ShaderProgram kind)
-    : object(glCreateProgram(), [](int, const unsigned* name) { glDeleteProgram(*name); }) {
+Program::Program(const ShaderProgram& kind)
+    : kind(&kind), object(glCreateProgram(), [](int, const unsigned* name) { glDeleteProgram(*name); }) {
     AttachStage(object, GL_VERTEX_SHADER, VertexShaderSource());
     AttachStage(object, GL_FRAGMENT_SHADER, FragmentShaderSource(kind));
     glLinkProgram(object);
     RequireBuilt(object, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    for (const ShaderProperty& property : kind.properties)
+        propertyUniforms.push_back(Uniform(std::string(property.name).c_str()));
 }
 
 void Program::Use(Vec4 toClip, float phase, const Material* material) const {
@@ -55,11 +51,14 @@ void Program::Use(Vec4 toClip, float phase, const Material* material) const {
 
     const Color color = material ? material->Color() : Color::White();
     glUniform4f(Uniform("materialColor"), color.r, color.g, color.b, color.a);
-    for (const auto& [name, fallback] : FLOAT_PROPERTIES)
-        glUniform1f(Uniform(name), material ? material->Float(name).value_or(fallback) : fallback);
-    const Vec4 wholeTexture(0, 0, 1, 1);
-    const Vec4 rect = material ? material->Vector("_Rect").value_or(wholeTexture) : wholeTexture;
-    glUniform4fv(Uniform("_Rect"), 1, &rect.x);
+    for (std::size_t i = 0; i < kind->properties.size(); ++i) {
+        const ShaderProperty& property = kind->properties[i];
+        const Vec4 value = material ? material->Vector(property.name).value_or(property.fallback) : property.fallback;
+        if (property.isVector)
+            glUniform4fv(propertyUniforms[i], 1, &value.x);
+        else
+            glUniform1f(propertyUniforms[i], value.x);
+    }
 }
 
 int Program::Uniform(const char* name) const {

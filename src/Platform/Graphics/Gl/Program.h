@@ -4,6 +4,8 @@
 #include "Platform/Graphics/Shader.h"
 #include "Platform/Runtime/Math.h"
 
+#include <vector>
+
 namespace Platform {
 
 class Material;
@@ -12,7 +14,7 @@ class Material;
 class Program {
 public:
     /// Throws, with the driver's message, if it does not compile.
-    explicit Program(ShaderProgram kind);
+    explicit Program(const ShaderProgram& kind);
 
     /// `toClip` is a scale and then an offset. Without a material the color is white and properties have their
     /// defaults.
@@ -21,7 +23,9 @@ public:
 private:
     [[nodiscard]] int Uniform(const char* name) const;
 
+    const ShaderProgram* kind;
     GlObject object;
+    std::vector<int> propertyUniforms; ///< In the order of the properties.
 };
 
 } // namespace Platform

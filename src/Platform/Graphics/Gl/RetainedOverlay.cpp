@@ -11,7 +11,7 @@ namespace {
 
 Brush BrushFor(const OverlayBatch& batch) {
     if (!batch.material)
-        return {batch.texture ? ShaderProgram::InterfaceImage : ShaderProgram::InterfaceGlyphs, batch.texture};
+        return {batch.texture ? &ShaderProgram::InterfaceImage() : &ShaderProgram::InterfaceGlyphs(), batch.texture};
     return {
         .program = batch.material->Shader().program,
         .texture = batch.texture ? batch.texture : batch.material->MainTexture(),
@@ -24,7 +24,7 @@ Brush BrushFor(const OverlayBatch& batch) {
 
 bool RetainedOverlay::IsAnimated() {
     return std::ranges::any_of(Overlay::Shown(), [](const auto& batch) {
-        return batch->material && batch->material->Shader().program == ShaderProgram::InterfaceFlow;
+        return batch->material && batch->material->Shader().program->followsTime;
     });
 }
 

@@ -1,6 +1,5 @@
 #include "Platform/Graphics/Gl/RetainedView.h"
 
-#include "Platform/Graphics/Gl/ShaderSources.h"
 #include "Platform/Graphics/GlyphAtlas.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Scene/Node.h"
@@ -28,22 +27,14 @@ Color32 Shade(Shader::Colors colors, Color32 tint, Color32 vertex) {
             MultiplyChannels(tint.a, vertex.a)};
 }
 
-bool KeepsOpacity(ShaderProgram program) {
-    return program == ShaderProgram::Flat || program == ShaderProgram::Starshine || program == ShaderProgram::Metal;
-}
-
-bool SmoothsItsEdges(ShaderProgram program) {
-    return program == ShaderProgram::Text || program == ShaderProgram::Particle;
-}
-
 const Shader& ShaderFor(const Renderer& renderer, const CameraFilter& filter) {
     const Shader& own = renderer.Shader();
     return filter.replacementShader && !own.tag.empty() && own.tag == filter.replacementTag ? *filter.replacementShader
                                                                                             : own;
 }
 
-std::shared_ptr<const Texture> TextureFor(const Renderer& renderer, ShaderProgram program) {
-    if (InputOf(program) != ProgramInput::Texture)
+std::shared_ptr<const Texture> TextureFor(const Renderer& renderer, const ShaderProgram& program) {
+    if (program.input != ProgramInput::Texture)
         return nullptr;
     std::shared_ptr<Texture> own = renderer.OwnTexture();
     return own || !renderer.Material() ? own : renderer.Material()->MainTexture();
@@ -82,11 +73,10 @@ void RetainedView::Update(const Viewpoint& newViewpoint, std::span<const DrawLis
 
 void RetainedView::Draw(Painter& painter, Sampling neededAfterwards) const {
     painter.Project(viewpoint.world, viewpoint.pixels);
-    // Glitter and metal catch the light as the view moves. They do not follow the time, so a still picture needs no
-    // frames.
+    // Highlights in the world move with the view, not with the time, so a still picture needs no frames.
     const Vec2 eye = viewpoint.world.Center();
     const float phase = 0.08f * (eye.x + eye.y) + 0.5f * std::log(std::abs(viewpoint.world.height));
-    const auto hasHardEdges = [](const auto& entry) { return !SmoothsItsEdges(entry.first.program); };
+    const auto hasHardEdges = [](const auto& entry) { return !entry.first.program->smoothsItsEdges; };
     for (auto next = batches.begin(); next != batches.end(); ++next) {
         if (neededAfterwards == Sampling::Single && std::none_of(next, batches.end(), hasHardEdges))
             painter.Resolve();
@@ -151,7 +141,7 @@ TriangleBuffer* RetainedView::Build(const Renderer& renderer) {
         bakedRevisions.try_emplace(material, material->Revision());
     const Color32 tint = renderer.Color() ? *renderer.Color() : Color32(material ? material->Color() : Color::White());
 
-    bool blended = !KeepsOpacity(shader.program);
+    bool blended = !shader.program->keepsOpacity;
     const Affine& toWorld = renderer.Owner().LocalToWorld();
     for (Vertex& vertex : scratch.vertices) {
         vertex.position = toWorld.Point(vertex.position);
@@ -159,7 +149,7 @@ TriangleBuffer* RetainedView::Build(const Renderer& renderer) {
         blended |= vertex.color.a < 255;
     }
     const int queue = material ? material->Queue() : shader.queue;
-    return &batches[{queue, blended, shader.program, TextureFor(renderer, shader.program)}];
+    return &batches[{queue, blended, shader.program, TextureFor(renderer, *shader.program)}];
 }
 
 } // namespace Platform

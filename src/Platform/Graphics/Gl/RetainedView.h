@@ -26,7 +26,7 @@ private:
     struct BatchKey {
         int queue = 0;
         bool blended = false;
-        ShaderProgram program = ShaderProgram::Flat;
+        const ShaderProgram* program = &ShaderProgram::Flat();
         std::shared_ptr<const Texture> texture;
 
         auto operator<=>(const BatchKey&) const = default;

@@ -6,13 +6,9 @@
 
 namespace Platform {
 
-/// What a program samples.
-enum class ProgramInput { Nothing, Texture, GlyphAtlas };
-
-ProgramInput InputOf(ShaderProgram program);
-
 /// The one vertex shader of all programs.
 std::string VertexShaderSource();
-std::string FragmentShaderSource(ShaderProgram program);
+/// The program's body with its properties and functions, and those that every body may call.
+std::string FragmentShaderSource(const ShaderProgram& program);
 
 } // namespace Platform
