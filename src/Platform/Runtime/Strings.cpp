@@ -74,26 +74,38 @@ int CompareAlphabetically(std::string_view a, std::string_view b) {
     return b.compare(a); // Lower-case letters have the higher codes.
 }
 
+namespace {
+
+/// The code point that starts at `i`, which moves past it; none if the sequence there is malformed.
+std::optional<char32_t> DecodeOne(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80)
+        return lead;
+    const int following = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t code = lead & (0x3F >> following);
+    int read = 0;
+    for (; read < following && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
+        code = code << 6 | (text[i++] & 0x3F);
+    const char32_t smallest = following == 3 ? 0x10000 : following == 2 ? 0x800 : 0x80;
+    const bool valid = read == following && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    return valid ? std::optional(code) : std::nullopt;
+}
+
+} // namespace
+
 std::u32string DecodeUtf8(std::string_view text) {
     constexpr char32_t REPLACEMENT = 0xFFFD;
     std::u32string result;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        if (lead < 0x80) {
-            result += lead;
-            continue;
-        }
-        const int following = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t code = lead & (0x3F >> following);
-        int read = 0;
-        for (; read < following && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
-            code = code << 6 | (text[i++] & 0x3F);
-        const char32_t smallest = following == 3 ? 0x10000 : following == 2 ? 0x800 : 0x80;
-        const bool valid =
-            read == following && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        result += valid ? code : REPLACEMENT;
-    }
+    for (std::size_t i = 0; i < text.size();)
+        result += DecodeOne(text, i).value_or(REPLACEMENT);
     return result;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();)
+        if (!DecodeOne(text, i))
+            return false;
+    return true;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -33,6 +33,8 @@ int CompareAlphabetically(std::string_view a, std::string_view b);
 
 /// A malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// No overlong forms, surrogates or code points past U+10FFFF.
+bool IsUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 /// The number that the whole text spells, blanks around it aside, whatever the locale.

@@ -139,8 +139,8 @@ void Archive::Transfer(std::string& field) {
 void Archive::Transfer(Bytes& field) {
     if (!IsReading())
         *target = field;
-    else if (const auto* bytes = source->As<Bytes>())
-        field = *bytes;
+    else if (const auto* binary = source->As<Value::Binary>())
+        field = binary->bytes;
     else
         TransferList(field);
 }
@@ -217,11 +217,11 @@ void Archive::TransferPacked(std::vector<T>& list) {
         *target = Bytes(first, first + list.size() * sizeof(T));
         return;
     }
-    const auto* block = source->As<Bytes>();
-    if (!block || block->size() % sizeof(T) != 0)
+    const auto* block = source->As<Value::Binary>();
+    if (!block || block->bytes.size() % sizeof(T) != 0)
         Fail(fmt::format("expected a block of {}-byte entries", sizeof(T)));
-    list.resize(block->size() / sizeof(T));
-    std::ranges::copy(*block, reinterpret_cast<std::uint8_t*>(list.data()));
+    list.resize(block->bytes.size() / sizeof(T));
+    std::ranges::copy(block->bytes, reinterpret_cast<std::uint8_t*>(list.data()));
 
     if constexpr (!std::integral<T>)
         for (const T& point : list)

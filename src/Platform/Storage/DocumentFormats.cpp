@@ -1,4 +1,5 @@
 #include "Platform/Storage/Bson.h"
+#include "Platform/Storage/BsonCheck.h"
 #include "Platform/Storage/Json.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,11 @@ namespace Platform {
 namespace {
 
 using Tree = nlohmann::ordered_json;
+
+/// The BSON parser and Value's destructor recurse, so a hostile document could otherwise exhaust the stack.
+constexpr std::size_t MAX_DEPTH = 64;
+/// CheckBson has seen that the length agrees.
+constexpr std::size_t OLD_BINARY_PREFIX = 4;
 
 /// Builds a Value from the parser's events.
 class ValueBuilder final : public nlohmann::json_sax<Tree> {
@@ -26,7 +32,12 @@ public:
     }
     bool number_float(double number, const std::string&) override { return Put(number); }
     bool string(std::string& text) override { return Put(std::move(text)); }
-    bool binary(binary_t& bytes) override { return Put(Bytes(std::move(bytes))); }
+    bool binary(binary_t& bytes) override {
+        const std::uint8_t subtype = bytes.has_subtype() ? static_cast<std::uint8_t>(bytes.subtype()) : 0;
+        if (subtype == BSON_OLD_BINARY_SUBTYPE)
+            bytes.erase(bytes.begin(), bytes.begin() + OLD_BINARY_PREFIX);
+        return Put(Value(Bytes(std::move(bytes)), subtype));
+    }
 
     bool start_object(std::size_t) override { return Open(Value::Object()); }
     bool start_array(std::size_t) override { return Open(Value::List()); }
@@ -43,8 +54,6 @@ public:
     }
 
 private:
-    /// The BSON parser and Value's destructor recurse, so a hostile document could otherwise exhaust the stack.
-    static constexpr std::size_t MAX_DEPTH = 64;
     /// A value takes far more memory than its two bytes in a file. This is room for 350,000 small records.
     static constexpr std::size_t MAX_VALUES = 5'000'000;
 
@@ -93,6 +102,16 @@ double WithShortestDigits(float number) {
     return std::isfinite(number) ? *Value(fmt::format("{}", number)).Number() : number;
 }
 
+Tree BinaryTree(const Value::Binary& binary) {
+    if (binary.subtype != BSON_OLD_BINARY_SUBTYPE)
+        return Tree::binary(binary.bytes, binary.subtype);
+    const auto length = static_cast<std::uint32_t>(binary.bytes.size());
+    Bytes bytes{std::uint8_t(length), std::uint8_t(length >> 8), std::uint8_t(length >> 16),
+                std::uint8_t(length >> 24)};
+    bytes.insert(bytes.end(), binary.bytes.begin(), binary.bytes.end());
+    return Tree::binary(std::move(bytes), binary.subtype);
+}
+
 Tree ToTree(const Value& value, Tree::input_format_t format) {
     const bool isText = format == Tree::input_format_t::json;
     if (const auto* flag = value.As<bool>())
@@ -105,8 +124,8 @@ Tree ToTree(const Value& value, Tree::input_format_t format) {
         return *number;
     if (const auto* text = value.As<std::string>())
         return *text;
-    if (const auto* bytes = value.As<Bytes>())
-        return isText ? Tree(*bytes) : Tree::binary(*bytes);
+    if (const auto* binary = value.As<Value::Binary>())
+        return isText ? Tree(binary->bytes) : BinaryTree(*binary);
     if (const auto* list = value.As<Value::List>()) {
         Tree tree = Tree::array();
         tree.get_ref<Tree::array_t&>().reserve(list->size());
@@ -127,6 +146,9 @@ Tree ToTree(const Value& value, Tree::input_format_t format) {
 } // namespace
 
 Value ParseJson(std::string_view text) {
+    // The library's reader takes a zero byte for the end of the input, and would ignore all that follows it.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+        throw DataError(fmt::format("JSON parse error at byte {}: a zero byte", zero + 1));
     return ParseDocument(text, Tree::input_format_t::json, "JSON");
 }
 
@@ -136,6 +158,7 @@ std::string PrintJson(const Value& value, JsonStyle style) {
 }
 
 Value ParseBson(ByteView bytes) {
+    CheckBson(bytes, MAX_DEPTH);
     return ParseDocument(AsText(bytes), Tree::input_format_t::bson, "BSON");
 }
 

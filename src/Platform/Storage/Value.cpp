@@ -13,7 +13,7 @@ Value::Value(float number) : content(number) {}
 Value::Value(double number) : content(number) {}
 Value::Value(std::string text) : content(std::move(text)) {}
 Value::Value(const char* text) : content(std::string(text)) {}
-Value::Value(Bytes bytes) : content(std::move(bytes)) {}
+Value::Value(Bytes bytes, std::uint8_t subtype) : content(Binary{std::move(bytes), subtype}) {}
 Value::Value(List list) : content(std::move(list)) {}
 Value::Value(Object object) : content(std::move(object)) {}
 

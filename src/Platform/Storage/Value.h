@@ -26,6 +26,12 @@ public:
     using List = std::vector<Value>;
     /// In stored order.
     using Object = std::vector<std::pair<std::string, Value>>;
+    /// Bytes, with the BSON subtype they were read with, so that they are written back with it.
+    struct Binary {
+        Bytes bytes;
+        std::uint8_t subtype = 0;
+        bool operator==(const Binary& other) const = default;
+    };
 
     Value();
     Value(bool flag);
@@ -36,7 +42,7 @@ public:
     Value(double number);
     Value(std::string text);
     Value(const char* text);
-    Value(Bytes bytes);
+    Value(Bytes bytes, std::uint8_t subtype = 0);
     Value(List list);
     Value(Object object);
 
@@ -50,7 +56,7 @@ public:
 
     [[nodiscard]] bool IsNull() const { return content.index() == 0; }
 
-    /// Null unless the value is a T: one of bool, std::int64_t, float, double, std::string, Bytes, List and Object.
+    /// Null unless the value is a T: one of bool, std::int64_t, float, double, std::string, Binary, List and Object.
     template <class T>
     [[nodiscard]] const T* As() const {
         return std::get_if<T>(&content);
@@ -71,7 +77,7 @@ public:
     Value& Add(std::string_view key, Value member = {});
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Bytes, List, Object> content;
+    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Binary, List, Object> content;
 };
 
 } // namespace Platform

@@ -77,8 +77,8 @@ void MutateOneValue(Value& document, std::minstd_rand& random) {
         value = random() % 3 ? AwkwardValue(random) : *all[random() % all.size()];
     else if (auto* text = value.As<std::string>())
         MutateBytes(*text);
-    else if (auto* bytes = value.As<Bytes>())
-        MutateBytes(*bytes);
+    else if (auto* binary = value.As<Value::Binary>())
+        MutateBytes(binary->bytes);
     else if (auto* list = value.As<Value::List>())
         DropOrRepeatEntry(*list, random);
     else if (auto* object = value.As<Value::Object>())

@@ -110,19 +110,28 @@ TEST(Archive, ListsAndMapsCanBeWholeDocuments) {
     EXPECT_EQ(ToJson(FromJson<OrderedMap<std::string, int>>(text)), text);
 }
 
+std::string Int32(std::int32_t number) {
+    return {char(number), char(number >> 8), char(number >> 16), char(number >> 24)};
+}
+
 TEST(Bson, TruncatedDeepOrEndlessDocumentIsRefused) {
     const Bytes whole = ToBson(Specimen{.name = "owl", .points = {{1, 2}}});
     for (std::size_t size = 0; size < whole.size(); ++size)
         EXPECT_THAT([&] { ParseBson(ByteView(whole).first(size)); }, ThrowsMessage<DataError>(StartsWith("BSON")));
 
+    // Both are well formed but for their depth and their size.
+    constexpr int DEPTH = 100'000;
     std::string nested;
-    for (int depth = 0; depth < 100'000; ++depth)
-        nested.append("\0\0\0\0\3a\0", 7);
+    for (int depth = DEPTH; depth > 0; --depth)
+        nested.append(Int32(8 * depth + 5)).append("\3a\0", 3);
+    nested.append(Int32(5)).append(DEPTH + 1, '\0');
     EXPECT_THAT([&] { ParseBson(AsBytes(nested)); }, ThrowsMessage<DataError>(HasSubstr("nested")));
 
-    std::string nulls("\0\0\0\0\4a\0\0\0\0\0", 11);
-    for (int count = 0; count < 5'000'000; ++count)
+    constexpr int COUNT = 5'000'001;
+    std::string nulls = Int32(7 + 2 * COUNT + 5 + 1) + std::string("\4a\0", 3) + Int32(2 * COUNT + 5);
+    for (int count = 0; count < COUNT; ++count)
         nulls.append("\x0A", 2);
+    nulls.append(2, '\0');
     EXPECT_THAT([&] { ParseBson(AsBytes(nulls)); }, ThrowsMessage<DataError>(HasSubstr("values")));
 }
 
