@@ -1,5 +1,6 @@
 #include "Platform/Assets/ImageCodecs.h"
 
+#include "Platform/Assets/PngInterlace.h"
 #include "Platform/Storage/Value.h"
 
 #include <fmt/format.h>
@@ -77,6 +78,10 @@ bool IsDecodableSize(std::int64_t width, std::int64_t height) {
 }
 
 std::optional<Bitmap> DecodePng(ByteView bytes) {
+    if (IsInterlacedPngOf16Bits(bytes)) {
+        const auto plain = WithoutInterlace(bytes, MAX_IMAGE_SIDE);
+        return plain ? DecodePng(*plain) : std::nullopt;
+    }
     PngImage image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
         !IsDecodableSize(image.width, image.height))

@@ -2,6 +2,7 @@
 
 #include "Platform/Storage/Encoding.h"
 #include "Platform/Storage/Value.h"
+#include "Support/Platform/DeepPng.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,34 @@ TEST(ImageCodecs, TruncatedOversizedOrForeignDataIsNoImage) {
     EXPECT_FALSE(DecodeImage(AsBytes("<html>")));
     EXPECT_THROW(EncodePng({}), DataError);
     EXPECT_THROW(EncodeJpeg({}), DataError);
+}
+
+TEST(ImageCodecs, InterlacedPngOf16BitsGivesThePixelsOfItsPlainTwin) {
+    using Testing::DeepPng;
+    const DeepPng cases[] = {
+        {.colors = DeepPng::Gray}, {.colors = DeepPng::GrayAlpha},         {.colors = DeepPng::Rgb},
+        {.colors = DeepPng::Rgba}, {.colors = DeepPng::Rgb, .gamma = 1.0},
+    };
+    for (DeepPng png : cases) {
+        SCOPED_TRACE(testing::Message() << png.colors << " channels, gamma " << png.gamma);
+        const auto plain = DecodeImage(png.Encode());
+        png.interlaced = true;
+        const auto interlaced = DecodeImage(png.Encode());
+        ASSERT_TRUE(plain && interlaced);
+        EXPECT_EQ(interlaced->pixels, plain->pixels);
+    }
+
+    // And the twin is right: each sample becomes the nearest 8-bit value.
+    const Bitmap plain = *DecodeImage(DeepPng{.colors = DeepPng::Rgb}.Encode());
+    for (int y = 0; y < DeepPng::HEIGHT; ++y)
+        for (int x = 0; x < DeepPng::WIDTH; ++x) {
+            const Color32 pixel = plain.At(x, DeepPng::HEIGHT - 1 - y);
+            const std::size_t first = (std::size_t(y) * DeepPng::WIDTH + x) * 3;
+            const auto near = [&](int channel) { return DoubleNear(DeepPng::Sample(first + channel) / 257.0, 0.51); };
+            EXPECT_THAT(std::vector<double>({double(pixel.r), double(pixel.g), double(pixel.b), double(pixel.a)}),
+                        ElementsAre(near(0), near(1), near(2), 255))
+                << x << ", " << y;
+        }
 }
 
 } // namespace
