@@ -55,6 +55,27 @@ TEST(SvgPath, EveryCommandEnclosesTheAreaThatItShould) {
         EXPECT_NEAR(SignedArea(ParsePath(data, 0.01).at(0).points), area, 5) << data;
 }
 
+TEST(SvgRect, CornerRadiusTakesTheOthersValueAndFitsInHalfTheSide) {
+    // A corner of radii rx and ry takes (4 - pi) rx ry / 4 off the 200 by 100 rectangle, and the lines that stand for
+    // the curves a little more.
+    const std::pair<const char*, double> cases[] = {
+        {"", 0},
+        {"rx='20'", 20 * 20},
+        {"ry='20'", 20 * 20},
+        {"rx='30' ry='10'", 30 * 10},
+        {"rx='500'", 100 * 50},
+        {"ry='80'", 80 * 50},
+    };
+    for (const auto& [radii, product] : cases) {
+        const Drawing drawing =
+            Drawing::FromSvg(fmt::format("<svg viewBox='-500 -500 1000 1000' stroke='#123' stroke-width='10'>"
+                                         "<rect x='-100' y='-50' width='200' height='100' {}/></svg>",
+                                         radii));
+        EXPECT_NEAR(std::abs(SignedArea(drawing.shapes.at(0).figure.at(0).points)), 200 * 100 - (4 - PI) * product, 25)
+            << radii;
+    }
+}
+
 TEST(RegionCutter, RegionsAreTheVisiblePartsLessTheLines) {
     const std::string square = "<rect width='210' height='110' fill='#f00'/>";
     const std::pair<std::string, std::vector<double>> cases[] = {
@@ -94,6 +115,9 @@ TEST(RegionCutter, BadDrawingIsRefusedWithItsLine) {
         {"<text>Hi</text>", "line 2: <text> is not supported"},
         {"<circle r='70' style='fill:#f00'/>", "\"style\" is not supported"},
         {"<path d='M0 0C1 2 3z'/>", "line 2: expected a number"},
+        {"<path d='M0 0a25 25 0 6 0 50 0'/>", "line 2: an arc's flag is \"6\", not 0 or 1"},
+        {"\n<path d='M0 0a25 25 0 0 1 50 0a25 25 0 0 . 0 0'/>", "line 3: an arc's flag is \".\""},
+        {"<rect width='90' height='90' ry='-1'/>", "line 2: \"ry\" is negative"},
         {"<use href='#gone'/>", "refers to nothing"},
         {"<g id='a'><use href='#a'/></g>", "uses itself"},
         {"<g>", "line 2"},

@@ -45,8 +45,17 @@ std::string PathData(pugi::xml_node element) {
                            2 * rx, -2 * rx);
     }
     if (name == "rect") {
-        const double rx = std::min(number("rx"), number("width") / 2);
-        const double ry = std::min(number("rx"), number("height") / 2);
+        // A corner radius that is not given takes the other's value, and each is at most half the side.
+        const auto radius = [&](const char* name, const char* other) {
+            const pugi::xml_attribute given =
+                element.attribute(name) ? element.attribute(name) : element.attribute(other);
+            if (given.as_double() < 0) {
+                throw std::runtime_error(fmt::format("\"{}\" is negative", given.name()));
+            }
+            return given.as_double();
+        };
+        const double rx = std::min(radius("rx", "ry"), number("width") / 2);
+        const double ry = std::min(radius("ry", "rx"), number("height") / 2);
         const double across = number("width") - 2 * rx;
         const double down = number("height") - 2 * ry;
         const auto corner = [&](int x, int y) { return fmt::format("a{} {} 0 0 1 {} {}", rx, ry, x * rx, y * ry); };

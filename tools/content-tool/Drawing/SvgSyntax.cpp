@@ -38,7 +38,13 @@ public:
         return letter;
     }
 
-    bool Flag() { return Letter() != '0'; }
+    bool Flag() {
+        const char flag = Letter();
+        if (flag != '0' && flag != '1') {
+            throw std::runtime_error(fmt::format("an arc's flag is \"{}\", not 0 or 1", flag));
+        }
+        return flag == '1';
+    }
 
     double Number() {
         if (!AtEnd() && rest.front() == '+') {
