@@ -35,10 +35,13 @@ inline void ExpectOnlyRefusals(Testing::CapturedLog& log) {
 
 std::vector<FuzzTarget> PictureTargets();
 FuzzTarget ServerTarget();
+/// Images, and the content tool's drawings.
+std::vector<FuzzTarget> FormatTargets();
 
 inline std::vector<FuzzTarget> AllTargets() {
     std::vector<FuzzTarget> targets = PictureTargets();
     targets.push_back(ServerTarget());
+    std::ranges::copy(FormatTargets(), std::back_inserter(targets));
     return targets;
 }
 

@@ -94,7 +94,21 @@ void RunPicture(int variant, ByteView file) {
     Play(game);
 }
 
+/// The documents of the three kinds, and a numbered one whose image is binary data of the old subtype 2, which begins
+/// with its own length, and whose metadata is not all ASCII.
+constexpr int DOCUMENT_VARIANTS = KINDS;
+
 Bytes SeedDocument(int variant) {
+    if (variant == DOCUMENT_VARIANTS - 1) {
+        Value document = ParseBson(SeedDocument(int(Content::PageType::Numbers) - 1));
+        for (auto& [key, member] : *document.As<Value::Object>()) {
+            if (key == "rawTextureImage")
+                member = Value(Bytes{0x89, 'P', 'N', 'G'}, 2);
+            if (key == "metadataJson")
+                member = R"({"name":"Müsli"})";
+        }
+        return PrintBson(document);
+    }
     const Testing::TestEngine engine;
     const auto picture = SampleOf(variant).Build();
     if (const auto numbered = std::dynamic_pointer_cast<ImageAssetWithNumbers>(picture))
@@ -161,7 +175,7 @@ std::vector<FuzzTarget> PictureTargets() {
     return {
         {"bundle", Format::Bytes, KINDS, SeedBundle, RunBundle},
         {"picture", Format::Bson, KINDS, SeedPicture, RunPicture},
-        {"document", Format::Bson, KINDS - 1, SeedDocument, RunDocument},
+        {"document", Format::Bson, DOCUMENT_VARIANTS, SeedDocument, RunDocument},
         {"save", Format::Json, KINDS, SeedSave, RunSave},
         {"palette", Format::Json, 1, SeedUserPalette, RunUserPalette},
     };
