@@ -1,3 +1,4 @@
+#include "Platform/Runtime/Strings.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/BsonCheck.h"
 #include "Platform/Storage/Json.h"
@@ -102,6 +103,11 @@ double WithShortestDigits(float number) {
     return std::isfinite(number) ? *Value(fmt::format("{}", number)).Number() : number;
 }
 
+/// The reader refuses what is not UTF-8, so the BSON writer replaces it as the JSON writer does.
+std::string AsUtf8(const std::string& text) {
+    return IsUtf8(text) ? text : EncodeUtf8(DecodeUtf8(text));
+}
+
 Tree BinaryTree(const Value::Binary& binary) {
     if (binary.subtype != BSON_OLD_BINARY_SUBTYPE)
         return Tree::binary(binary.bytes, binary.subtype);
@@ -123,7 +129,7 @@ Tree ToTree(const Value& value, Tree::input_format_t format) {
     if (const auto* number = value.As<double>())
         return *number;
     if (const auto* text = value.As<std::string>())
-        return *text;
+        return isText ? *text : AsUtf8(*text);
     if (const auto* binary = value.As<Value::Binary>())
         return isText ? Tree(binary->bytes) : BinaryTree(*binary);
     if (const auto* list = value.As<Value::List>()) {
@@ -137,7 +143,7 @@ Tree ToTree(const Value& value, Tree::input_format_t format) {
         Tree tree = Tree::object();
         tree.get_ref<Tree::object_t&>().reserve(object->size()); // Growing would copy whole members.
         for (const auto& [key, member] : *object)
-            tree[key] = ToTree(member, format);
+            tree[isText ? key : AsUtf8(key)] = ToTree(member, format);
         return tree;
     }
     return nullptr;

@@ -87,6 +87,12 @@ TEST(Bson, DocumentThatTheFormatForbidsIsRefusedSayingWhy) {
             << testing::PrintToString(bytes);
 }
 
+TEST(Bson, TextThatIsNotUtf8IsWrittenSoThatItReadsBack) {
+    Value value;
+    value.Add("key\xFF", "text\xC0\x80");
+    EXPECT_EQ(PrintJson(ParseBson(PrintBson(value))), "{\"key\uFFFD\":\"text\uFFFD\"}");
+}
+
 TEST(Json, NothingButBlanksMayFollowTheValue) {
     for (const std::string& text : {"[1]\0"s, "[1]\0[2]"s, "[1] \0 "s, "[1] x"s, "[1]]"s, "\0[1]"s})
         EXPECT_THAT([&] { ParseJson(text); }, ThrowsMessage<DataError>(StartsWith("JSON parse error")))
