@@ -83,8 +83,8 @@ bool WriteImage(const PngReader& source, png_structp png, png_infop info, png_by
     png_set_IHDR(png, info, png_get_image_width(source.png, source.info), png_get_image_height(source.png, source.info),
                  png_get_bit_depth(source.png, source.info), png_get_color_type(source.png, source.info),
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // It is read once, straight away: spend no time on compression.
-    png_set_compression_level(png, 0);
+    // It is read once, straight away: the fastest compression, which still keeps an image of few colors small.
+    png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
 
     if (png_fixed_point gamma = 0; png_get_gAMA_fixed(source.png, source.info, &gamma))
