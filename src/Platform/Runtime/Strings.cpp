@@ -103,7 +103,9 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();)
-        if (!DecodeOne(text, i))
+        if (static_cast<unsigned char>(text[i]) < 0x80) // Most text is ASCII, and this is on the way of every document.
+            ++i;
+        else if (!DecodeOne(text, i))
             return false;
     return true;
 }
