@@ -9,7 +9,12 @@
 #include "ColoringScene/Hints/HintBehaviour.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Platform/Network/HttpClient.h"
+#include "Platform/Storage/Files.h"
 #include "SharedUI/Layout/Widgets.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
 
 namespace UI::ColoringScene {
 namespace {
@@ -55,12 +60,43 @@ TEST(ColoringButtons, PictureCanBeCompletedFromSeventyPercent) {
     EXPECT_THROW(game.Paint(7), std::runtime_error);
 }
 
-TEST(ColoringButtons, RestartWipesAFinishedPictureForGood) {
+TEST(ColoringButtons, RestartAsksFirstAndOnlyAConfirmedOneWipesAFinishedPicture) {
     TestScreen game(SamplePicture{.type = PageType::Numbers});
     game.FinishPicture();
+    int resets = 0;
+    ImageStateManager::OnImageReset().Add(Unowned([&] { ++resets; }));
+    const auto files = [&] {
+        std::map<std::filesystem::path, std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game.folder.Path()))
+            if (entry.is_regular_file())
+                contents[entry.path()] = Files::ReadText(entry.path());
+        return contents;
+    };
+    const auto before = files();
+
+    const std::pair<std::string_view, std::function<void()>> ways[] = {
+        {"Keep", [&] { game.Press("Keep"); }},
+        {"back key", [&] { game.PressKey(Key::Escape); }},
+        {"backdrop", [&] { game.Tap({5, 5}); }},
+    };
+    for (const auto& [way, keep] : ways) {
+        SCOPED_TRACE(way);
+        game.Press("Restart");
+        EXPECT_TRUE(game.Sees("Start this picture again?"));
+        EXPECT_TRUE(Scene::Find("Preview")->Require<Image>().GetSprite()) << "the picture as it is now";
+        keep();
+        game.Step(2);
+        EXPECT_FALSE(game.Sees("Start this picture again?"));
+        EXPECT_TRUE(game.Sees("Replay")) << "still on the completion screen";
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(resets, 0);
+
     game.Press("Restart");
+    game.Press("Start again");
     game.WaitForPicture();
     EXPECT_THAT(game.Materials(), Each(0));
+    EXPECT_EQ(resets, 1);
     game.Restart();
     game.Enter(1);
     EXPECT_FALSE(game.Picture().completed);

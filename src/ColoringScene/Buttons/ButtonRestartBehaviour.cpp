@@ -1,6 +1,7 @@
 #include "ColoringScene/Buttons/ButtonRestartBehaviour.h"
 
 #include "Coloring/Images/ImageLoader.h"
+#include "ColoringScene/Dialogs/DialogRestartPicture.h"
 #include "Core/Audio/SFXManager.h"
 #include "Core/Content/Library.h"
 #include "Core/Game/GameManager.h"
@@ -8,6 +9,7 @@
 
 namespace UI::ColoringScene {
 
+using namespace Platform;
 using ColoringBook::Saves::ImageStateManager;
 
 void ButtonRestartBehaviour::OnCreate() {
@@ -17,13 +19,34 @@ void ButtonRestartBehaviour::OnCreate() {
         AbstractButtonBehaviour::OnCreate();
 }
 
-void ButtonRestartBehaviour::OnButtonClick() {
-    // Until this picture has loaded, the open state is that of the one before.
-    const auto page = ColoringBook::ImageLoader::PageToOpen();
+namespace {
+
+// Until this picture has loaded, the open state is that of the one before.
+std::shared_ptr<Content::Page> LoadedPage() {
+    auto page = ColoringBook::ImageLoader::PageToOpen();
     if (!page || !ImageStateManager::IsAnyStatePresent() || *ImageStateManager::State().ParentPage() != *page)
+        return nullptr;
+    return page;
+}
+
+} // namespace
+
+void ButtonRestartBehaviour::OnButtonClick() {
+    if (!LoadedPage())
+        return;
+    Audio::SFXManager::Instance()->OnPressCategoryItem();
+    const Handle<RestartPictureController> dialog = RestartPictureController::ActiveController();
+    if (!dialog)
+        RestartPicture();
+    else if (!dialog->PopupWindow || !dialog->PopupWindow->ActiveAndEnabled())
+        dialog->Toggle();
+}
+
+void ButtonRestartBehaviour::RestartPicture() {
+    const auto page = LoadedPage();
+    if (!page)
         return;
 
-    Audio::SFXManager::Instance()->OnPressCategoryItem();
     ImageStateManager::Reset();
     page->completed = false;
     Content::Library::Save(Content::Shelf::Pages);

@@ -7,6 +7,7 @@
 #include "ColoringScene/Layout/CameraLayout.h"
 #include "ColoringScene/Layout/CompletionLayout.h"
 #include "ColoringScene/Layout/PaletteLayout.h"
+#include "ColoringScene/Layout/RestartDialogLayout.h"
 #include "ColoringScene/Layout/VideoDialogsLayout.h"
 #include "ColoringScene/Palettes/AbstractColorSelectionWidget.h"
 #include "ColoringScene/View/ExampleWidget.h"
@@ -127,6 +128,7 @@ void BuildGameScene(Node& root, PageType kind) {
     view.BottomPanel = bottom;
 
     BuildCompletionScreen(root, view);
+    BuildRestartDialog(root);
     view.PreloaderWidget = BuildPreloader(root);
     BuildNoConnectionPopup(root);
 }
