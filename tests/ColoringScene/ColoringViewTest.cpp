@@ -11,6 +11,8 @@
 #include "Pictures/Serialization/IImageAsset.h"
 #include "Platform/Assets/Texture.h"
 
+#include <set>
+
 namespace UI::ColoringScene {
 namespace {
 
@@ -43,6 +45,42 @@ TEST(ColoringView, CompletionIsStoredRewardedAndReportedOnce) {
         game.PressKey(Key::Escape);
         EXPECT_EQ(game.log.Count("EventLevelStart: "), 1);
         EXPECT_EQ(game.log.Count("EventLevelEnd: "), 0);
+    }
+}
+
+TEST(ColoringView, PictureCompletedEarlyShowsItsLeftoverRegionsBlankLikeItsSavedCopy) {
+    // Blank all alike: the selected color's regions are not highlighted. The shipped owl's numbers are a playthrough's.
+    const auto blankRegionsLookAlike = [](TestScreen& game, const SamplePicture& picture, int firstBlank) {
+        constexpr int REACH = 12;
+        const Bitmap screen = game.Screenshot();
+        std::set<std::uint32_t> colors;
+        for (int region = firstBlank; region < picture.RegionCount(); ++region) {
+            const Vec2 middle = TestScreen::Camera().Camera().WorldToScreen(picture.CenterOf(region));
+            for (int dy = -REACH; dy <= REACH; ++dy)
+                for (int dx = -REACH; dx <= REACH; ++dx) {
+                    const Color32 pixel = screen.At(int(middle.x) + dx, int(middle.y) + dy);
+                    colors.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+                }
+        }
+        return colors.size() == 1;
+    };
+    for (const PageType kind : {PageType::Numbers, PageType::Pixel}) {
+        SCOPED_TRACE(int(kind));
+        const SamplePicture picture{.type = kind, .columns = 5, .rows = 2};
+        TestScreen game(picture);
+        for (int region = 0; region < 7; ++region)
+            game.PaintWith(SamplePicture::TargetOf(region), region);
+        game.ChooseColor(SamplePicture::TargetOf(7));
+        game.Step(30);
+        ASSERT_FALSE(blankRegionsLookAlike(game, picture, 7)) << "the test sees no numbers or highlight";
+
+        game.Press("Complete");
+        game.StepSeconds(3); // Until the confetti is gone.
+        EXPECT_TRUE(blankRegionsLookAlike(game, picture, 7));
+        game.Press("Back");
+        game.Enter(1);
+        game.StepSeconds(1);
+        EXPECT_TRUE(blankRegionsLookAlike(game, picture, 7)) << "reopened";
     }
 }
 

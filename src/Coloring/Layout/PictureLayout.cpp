@@ -61,16 +61,22 @@ ImageLoader& EquipPicture(AbstractImage& picture, const PictureSurroundings& sur
     return picture.Owner().Add<ImageLoader>();
 }
 
+CameraFilter FinishedLook() {
+    return {.layerMask = ~(1u << RegionLabel::LAYER | 1u << SPLASH_LAYER),
+            .replacementShader = Shader::Find("Unlit/Uncolored"),
+            .replacementTag = "Highlight"};
+}
+
 PreviewGenerator& BuildPreviewCamera(Node& parent) {
     Node& node = parent.AddChild("PreviewCamera");
     Camera& camera = node.Add<Camera>();
     camera.SetEnabled(false);
     camera.background = Color::White();
-    camera.filter.layerMask = ~(1u << RegionLabel::LAYER | 1u << SPLASH_LAYER);
+    camera.filter = FinishedLook();
 
     auto& generator = node.Add<PreviewGenerator>();
-    generator.ReplacementShader = Shader::Find("Unlit/Uncolored");
-    generator.ReplacementTag = "Highlight";
+    generator.ReplacementShader = camera.filter.replacementShader;
+    generator.ReplacementTag = camera.filter.replacementTag;
     return generator;
 }
 

@@ -3,6 +3,7 @@
 #include "Coloring/Images/AbstractImage.h"
 #include "Coloring/Images/ImageWidgets.h"
 #include "Core/Content/PageType.h"
+#include "Platform/Graphics/Camera.h"
 
 class PreviewGenerator;
 
@@ -24,8 +25,11 @@ ImageLoader& BuildPicture(Platform::Node& parent, Content::PageType type, const 
 /// glow and surroundings, and adds the loader to its node.
 ImageLoader& EquipPicture(AbstractImage& picture, const PictureSurroundings& surroundings);
 
-/// Adds the hidden camera for previews and exports, which sees the picture on white, without numbers, highlight or
-/// splashes.
+/// How previews and exports show the picture, and so also the finished one on screen: without numbers, highlight or
+/// splashes. A region left uncolored stays blank.
+Platform::CameraFilter FinishedLook();
+
+/// Adds the hidden camera for previews and exports, which sees the picture on white in the FinishedLook().
 PreviewGenerator& BuildPreviewCamera(Platform::Node& parent);
 
 /// Sends the camera's taps, holds, moves, releases and zooms to the picture, until either is gone.

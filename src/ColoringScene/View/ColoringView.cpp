@@ -1,6 +1,8 @@
 #include "ColoringScene/View/ColoringView.h"
 
+#include "Coloring/Layout/PictureLayout.h"
 #include "Coloring/Tools/ColoringToolManager.h"
+#include "Coloring/Velmora/ScreenControl/ControllableCamera.h"
 #include "ColoringScene/Buttons/ButtonZoomBehaviour.h"
 #include "ColoringScene/Completion/CongratulationsView.h"
 #include "ColoringScene/Completion/CongratulationsWidget.h"
@@ -113,6 +115,9 @@ void ColoringView::OnImageCompleted() {
 void ColoringView::ShowImageCompletion(bool animated) {
     completionShown = true;
     CameraRescaler->DisableCamera();
+    // A picture completed early still has numbers and the selected color's highlight, which its saved copy has not.
+    if (const auto camera = MainCamera())
+        camera->Camera().filter = ColoringBook::FinishedLook();
     for (const Handle<Node>& node : {ExampleWidget, HeaderPanel, BottomPanel, HintAds})
         if (node)
             node->SetActive(false);
