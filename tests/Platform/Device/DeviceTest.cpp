@@ -2,8 +2,10 @@
 #include "Platform/Device/DeviceGallery.h"
 #include "Platform/Device/JavaBridge.h"
 #include "Platform/Device/Launcher.h"
+#include "Platform/Device/NativeToast.h"
 #include "Platform/Device/ServicesCore.h"
 #include "Platform/Runtime/RoutineGroup.h"
+#include "Platform/Runtime/ScopeExit.h"
 #include "Platform/Storage/Files.h"
 #include "Support/Platform/TestEngine.h"
 
@@ -12,12 +14,14 @@
 namespace {
 
 using namespace Platform;
+using testing::_;
 using testing::ElementsAre;
 using Testing::TestEngine;
 
 TEST(Launcher, OpensOnlyWebAndStoreLinks) {
     TestEngine engine;
     Launcher& launcher = Launcher::Current();
+    launcher.handledSchemes = {"amzn"};
     for (const char* url : {"", "/etc/passwd", "file:///etc/passwd", "--help", "javascript:x()", "ssh://host"})
         EXPECT_FALSE(launcher.OpenLink(url)) << url;
 
@@ -28,6 +32,35 @@ TEST(Launcher, OpensOnlyWebAndStoreLinks) {
     EXPECT_THAT(launcher.commands,
                 ElementsAre(ElementsAre("xdg-open", "https://a.example/x%20y"),
                             ElementsAre("xdg-open", "amzn://apps/android?p=a.b"), ElementsAre("xdg-open", terms)));
+}
+
+TEST(Launcher, StoreLinkThatNothingHereTakesIsToldInAToast) {
+    TestEngine engine;
+    Launcher& launcher = Launcher::Current();
+    std::vector<std::string> toasts;
+    NativeToast::Shown().Add(Unowned([&](const NativeToast& toast) { toasts.push_back(toast.message); }));
+    EXPECT_FALSE(launcher.OpenLink("market://details?id=org.example.app"));
+    engine.Step();
+    EXPECT_THAT(toasts, ElementsAre("There is no app store here to open this link."));
+    EXPECT_TRUE(launcher.commands.empty());
+
+    // A desktop without the desktop's own helpers has neither a store nor a browser.
+    launcher.startsPrograms = true;
+    const std::string path = std::getenv("PATH");
+    const ScopeExit restore([&] { ::setenv("PATH", path.c_str(), 1); });
+    ::setenv("PATH", (engine.folder / "nothing").c_str(), 1);
+    EXPECT_FALSE(launcher.OpenLink("amzn://apps/android?p=a.b"));
+    EXPECT_FALSE(launcher.OpenLink("https://a.example/"));
+    engine.Step();
+    EXPECT_THAT(toasts, ElementsAre(_, "There is no app store here to open this link.",
+                                    "There is no program here to open this link."));
+
+    // With a store set up for the scheme, it is xdg-open's turn.
+    const std::filesystem::path query = engine.WriteFile("bin/xdg-mime", "#!/bin/sh\necho \"store.desktop\"\n");
+    std::filesystem::permissions(query, std::filesystem::perms::owner_all);
+    ::setenv("PATH", (engine.folder / "bin").c_str(), 1);
+    EXPECT_TRUE(launcher.HandlesScheme("amzn"));
+    EXPECT_THAT(launcher.commands.back(), ElementsAre("xdg-mime", "query", "default", "x-scheme-handler/amzn"));
 }
 
 TEST(Launcher, StartsProgramsOnlyWhenSwitchedOnAndWithoutAShell) {
