@@ -20,7 +20,6 @@ using namespace Platform;
 
 namespace {
 
-constexpr float HEADLINE_ROOM = 150;
 constexpr float ACTIONS_ROOM = 440;
 
 /// A card that is a hole in a sheet of paper, through which the camera shows. The sheet covers all that comes before.
@@ -83,20 +82,17 @@ void BuildCompletionScreen(Node& sceneRoot, ColoringView& view) {
     controls.PaintingVideo = screen.Add<PaintingVideo>();
     controls.PaintingVideo->Image = view.Image();
 
-    // It takes all hits: the picture behind it would still answer taps. The headline stays below the header, which
-    // a short screen would otherwise have it squeezed into.
+    // It takes all hits: the picture behind it would still answer taps.
     const Element column = Column(screen, "Column").Clip().TakeHits();
     const Element stage = Panel(Panel(column, "Body").Grow(), "Stage")
                               .Stretch({.left = Theme::MARGIN,
                                         .right = Theme::MARGIN,
-                                        .top = Theme::BAR_HEIGHT + HEADLINE_ROOM,
+                                        .top = Theme::BAR_HEIGHT + Theme::MARGIN,
                                         .bottom = ACTIONS_ROOM});
     BannerSpace(column);
 
     const Element card = PictureCard(stage, *view.CameraRescaler);
     controls.FOVRestrictorCongratulations = card;
-    const Element headline = Headline(card, "Praise", "Beautiful!").DockTop(HEADLINE_ROOM, -HEADLINE_ROOM);
-    widget.animatedObjects = {ConfettiBurst(headline).Hidden()};
     AddActions(Panel(card, "Below").DockBottom(ACTIONS_ROOM, -ACTIONS_ROOM), controls);
 
     const Element header = Bar(screen, "Header").DockTop(Theme::BAR_HEIGHT).With<ChangeWithSafeZoneBehaviour>();
@@ -105,6 +101,14 @@ void BuildCompletionScreen(Node& sceneRoot, ColoringView& view) {
     RestartButton(header);
     // Where the complete button was, a second click must not find the restart button.
     Emblem(header, Icon::Check, Theme::TOUCH_TARGET);
+    // In the header, the screen's title, where a toast below the header cannot cover it. Centred between the widest
+    // side of buttons and its mirror image.
+    constexpr float BUTTONS_SIDE = Theme::MARGIN + 2 * Theme::TOUCH_TARGET + 2 * Theme::GAP;
+    const Element headline = Headline(header, "Praise", "Beautiful!")
+                                 .IgnoreLayout()
+                                 .Size(Theme::SCREEN_WIDTH - 2 * BUTTONS_SIDE, Theme::BAR_HEIGHT)
+                                 .Pin(Alignment::Center);
+    widget.animatedObjects = {ConfettiBurst(headline).Hidden()};
 
     view.CongratulationsScreen = widget;
     view.CongratulationsView = controls;

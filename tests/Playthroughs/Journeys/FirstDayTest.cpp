@@ -95,6 +95,9 @@ TEST(FirstDay, AchievementIsAnnouncedAtOnceAndANewLevelBackInTheGallery) {
     game.OpenTile(LIGHTHOUSE);
     game.FinishPicture();
     EXPECT_TRUE(game.SoonSees("Pictures finished: 2"));
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(FindItem("Pictures finished: 2").value().rect.Overlaps(FindItem("Beautiful!").value().rect))
+        << "the toast hides the praise";
 
     game.ComeBack();
     EXPECT_FALSE(game.SoonSees(praise, 5));
