@@ -15,6 +15,8 @@ constexpr float COVER_MARGIN = 14;
 constexpr float SIGN_MARGIN = 14;
 constexpr float SIGN_SIZE = 76;
 constexpr float TAB_LINE_HEIGHT = 8;
+constexpr float SCROLL_BUTTON_MARGIN = Theme::MARGIN;
+constexpr float SCROLL_BUTTON_ROOM = SCROLL_BUTTON_MARGIN + Theme::TOUCH_TARGET + Theme::MARGIN;
 
 /// An icon on a disc, in a corner of a tile.
 Element Sign(Node& tile, std::string_view name, Icon icon, Alignment corner, Color color = Theme::Accent()) {
@@ -135,7 +137,8 @@ TileGrid& BuildGalleryPage(Node& parent) {
     grid.Viewport = page.viewport;
     grid.SetConstraint(GridConstraint::FixedColumnCount);
     grid.SetChildAlignment(Alignment::Top);
-    grid.SetPadding({.top = Theme::GAP / 2, .bottom = Theme::MARGIN});
+    // The last row ends above the scroll-to-top button, which would cover its badges.
+    grid.SetPadding({.top = Theme::GAP / 2, .bottom = SCROLL_BUTTON_ROOM});
     grid.SetCellSize(Vec2(Theme::SCREEN_WIDTH / 2)); // Until the sizer has run.
     auto& scaler = page.content.Add<GridAutoScaler>();
     scaler.RootElement = page.viewport;
@@ -182,7 +185,7 @@ MultiGridBuilder& BuildGallery(Node& column, GalleryHeaderBuilder& tabs) {
     gallery.scrollRectOuter = pages.view;
     gallery.headerBuilder = tabs;
     gallery.scrollToUpButton =
-        IconButton(area, "ScrollToTop", Icon::ExpandLess).Pin(Alignment::Bottom, 0, Theme::MARGIN).Hidden();
+        IconButton(area, "ScrollToTop", Icon::ExpandLess).Pin(Alignment::Bottom, 0, SCROLL_BUTTON_MARGIN).Hidden();
     return gallery;
 }
 
