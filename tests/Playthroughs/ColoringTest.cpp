@@ -1,3 +1,4 @@
+#include "Coloring/Regions/RegionLabel.h"
 #include "Core/Audio/MusicManager.h"
 #include "Core/Content/Library.h"
 #include "Core/Game/GameManager.h"
@@ -55,6 +56,38 @@ TEST(ColoringPlaythrough, EveryShippedPictureCanBeColoredToItsCompletionScreen) 
         else
             EXPECT_EQ(picture.materials, picture.targets);
     }
+}
+
+TEST(ColoringPlaythrough, OwlCompletedEarlyShowsNoNumbersOnItsCompletionScreenAsInItsSavedCopy) {
+    constexpr int OWL = 101;
+    const auto numberPixels = [](TestGame& game) {
+        const Color32 ink = ColoringBook::RegionLabel::TEXT_COLOR;
+        return std::ranges::count_if(game.Screenshot().pixels, [&](Color32 pixel) {
+            return pixel.r == ink.r && pixel.g == ink.g && pixel.b == ink.b;
+        });
+    };
+    TestGame game;
+    PassTheWelcome(game);
+    EnterPicture(game, OWL);
+    const std::vector<int> targets = game.Picture().targets;
+    const auto completable = [] { return FindItem("Complete").value_or(InterfaceItem()).clickable; };
+    for (int region = 0; !completable(); ++region) {
+        if (targets.at(region) == 0)
+            continue;
+        game.ChooseColor(targets[region]);
+        game.Paint(region);
+    }
+    game.Step(30);
+    ASSERT_GT(numberPixels(game), 0) << "the test sees no numbers";
+
+    game.Press("Complete");
+    game.StepSeconds(3);
+    EXPECT_EQ(numberPixels(game), 0);
+    game.Press("Back");
+    game.WaitForMenu();
+    EnterPicture(game, OWL);
+    game.Step(30);
+    EXPECT_EQ(numberPixels(game), 0) << "reopened";
 }
 
 TEST(ColoringPlaythrough, FinishedPictureIsSavedAndSharedAsAWatermarkedJpeg) {
