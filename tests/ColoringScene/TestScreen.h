@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Coloring/Effects/PictureLooks.h"
 #include "Coloring/Regions/IRegion.h"
+#include "ColoringScene/ColorPicker/InterfaceLooks.h"
 #include "ColoringScene/Layout/GameScenes.h"
 #include "ColoringScene/View/ColoringView.h"
 #include "Core/Game/GameManager.h"
@@ -25,6 +27,9 @@ class TestScreen : public TestCore, public Playtest::Player {
 public:
     explicit TestScreen(ApplicationSupport::ApplicationSettings settings = {})
         : TestCore(std::move(settings)), Player(static_cast<HeadlessHost&>(*this)) {
+        // As the game does before its first scene.
+        Effects::RegisterPictureLooks();
+        UI::ColoringScene::ColorPicker::RegisterInterfaceLooks();
         SetScene(SceneService::GAME_SCENE_INDEX, UI::ColoringScene::BuildColoringScene);
         SetScene(SceneService::GUIDED_GAME_SCENE_INDEX, UI::ColoringScene::BuildGuidedColoringScene);
         LoadScene(SceneService::MENU_SCENE_INDEX);
