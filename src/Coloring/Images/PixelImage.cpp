@@ -10,6 +10,7 @@
 #include "Core/Audio/SFXManager.h"
 #include "Core/Content/Page.h"
 #include "Core/Game/GameManager.h"
+#include "Foundation/Geometry/GridWalk.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Pictures/Serialization/PixelImageAsset.h"
 
@@ -103,15 +104,20 @@ void PixelImage::OnPointerHold(Vec2 /*screen*/, Vec3 world, std::int64_t millise
     if (milliseconds < BRUSH_MODE_DELAY_MS || Completed())
         return;
 
-    // With dragging off, the camera goes on reporting a hold wherever the finger moves.
+    // With dragging off, the camera goes on reporting a hold wherever the finger moves, but only once a frame: a quick
+    // stroke takes every cell on its way from where the last report left it.
     brushActive = true;
     if (MainCamera)
         MainCamera->DragEnabled = false;
     EmitSplash(world);
-    OnRegionTouched(CellAt({FloorToInt(world.x), FloorToInt(world.y)}), world);
+    const Vec2 to(world);
+    for (const Vec2i& cell : Geometry::CellsOnSegment(brushPoint.value_or(to), to, size))
+        OnRegionTouched(CellAt(cell), world);
+    brushPoint = to;
 }
 
 void PixelImage::DeactivateBrush() {
+    brushPoint.reset();
     if (!std::exchange(brushActive, false))
         return;
     // If the stroke finished the picture, the completion screen has turned dragging off for good.

@@ -2,6 +2,7 @@
 
 #include "Coloring/Images/AbstractNumberedImage.h"
 
+#include <optional>
 #include <vector>
 
 namespace ColoringBook {
@@ -55,6 +56,7 @@ private:
     Platform::Vec2i size;
     std::vector<int> RegionsByPositions; ///< Region ids.
     bool brushActive = false;
+    std::optional<Platform::Vec2> brushPoint; ///< Where the brush was in the frame before.
 };
 
 } // namespace ColoringBook

@@ -64,6 +64,20 @@ TEST_F(PixelPicture, HeldFingerBecomesABrushUntilItIsLifted) {
     EXPECT_FALSE(spray.IsEmitting());
 }
 
+TEST_F(PixelPicture, QuickStrokePaintsEveryCellOnItsWayBetweenTwoFrames) {
+    game.OpenPixels({"1111111111",   // 10 to 19
+                     "1112111111"}); //  0 to 9
+    game.Select(1);
+    HoldOn(0);
+    // One frame each: along the bottom, up, and back along the top.
+    for (int cell : {9, 19, 10})
+        Finger(TouchPhase::Moved, game.PointOf(cell));
+    std::vector<int> painted(20, 1);
+    painted[3] = 0; // Another number.
+    EXPECT_EQ(game.Materials(), painted);
+    Finger(TouchPhase::Ended, game.PointOf(10));
+}
+
 TEST_F(PixelPicture, StrokeThatFinishesThePictureLeavesDraggingOff) {
     game.OpenPixels({"1"});
     game.Select(1);
