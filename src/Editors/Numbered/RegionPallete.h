@@ -1,17 +1,12 @@
 #pragma once
 
-#include "Platform/Runtime/Color.h"
+#include "Pictures/Palette/ColorDifference.h"
 
 #include <optional>
 
 namespace NumberedEditor {
 
-/// A color in CIELAB, where distance is close to what the eye sees.
-struct Lab {
-    double L = 0, a = 0, b = 0;
-
-    bool operator==(const Lab&) const = default;
-};
+using ColoringBook::Palette::Lab;
 
 /// The color of a region, and then of the group of regions that look like it.
 class RegionPallete {

@@ -96,6 +96,26 @@ TEST_F(Commands, UnplayablePictureIsRefusedByName) {
     EXPECT_FALSE(Files::Exists(folder / "bundle"));
 }
 
+TEST_F(Commands, MatchedPictureWhoseTargetLooksUncoloredIsRefusedByName) {
+    // A matched picture has no highlight, so a region that must stay near white looks finished. The second is 4.9
+    // from white.
+    const std::pair<const char*, bool> colors[] = {{"#ffffff", false}, {"#fffaf0", false}, {"#fcefd4", true}};
+    WriteFile("art/catalog.json", R"({"daily":[{"id":1,"file":"pale.midf"}]})");
+    for (const auto& [color, seen] : colors) {
+        SCOPED_TRACE(color);
+        IDF::IDFImageWithMatch document = MatchedDocument(discs);
+        document.palette.at(document.regionMatchData.at(1).material).mainColor = color;
+        const std::filesystem::path file = WriteBytes("art/pale.midf", ToBson(document));
+        if (seen) {
+            EXPECT_NO_THROW(BuildContent(workspace));
+        } else {
+            EXPECT_THAT([&] { BuildContent(workspace); }, ThrowsMessage<std::runtime_error>(AllOf(
+                                                              StartsWith(file.string()), HasSubstr("region 1"),
+                                                              HasSubstr(color), HasSubstr("too close to the white"))));
+        }
+    }
+}
+
 TEST_F(Commands, CatalogThatWouldClashInTheGameIsRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"daily":[{"id":1,"file":"a.svg"},{"id":1,"file":"b.svg"}]})", "id 1 is used twice"},

@@ -3,6 +3,7 @@
 #include "Foundation/Utility/Extensions/Color32Utils.h"
 #include "Picture/Documents.h"
 #include "Picture/Painter.h"
+#include "Pictures/Palette/ColorDifference.h"
 #include "Pictures/Palette/ImagePalette.h"
 #include "Pictures/Palette/PaletteMaterial.h"
 #include "Pictures/Serialization/IDFUtility.h"
@@ -24,6 +25,7 @@ namespace ContentTool {
 
 using namespace Platform;
 using namespace ColoringBook::Serialization;
+using ColoringBook::Palette::ColorDifference;
 using ColoringBook::Palette::ImagePalette;
 using ColoringBook::Palette::PaletteMaterial;
 using Path = std::filesystem::path;
@@ -80,9 +82,28 @@ Picture Numbered(const IDF::IDFImageWithNumbers& document) {
     return Drawn(PictureKind::Numbered, document, IDFUtility::IDF2ImageDataNumbered(document));
 }
 
+/// Refuses a target that the player could not tell from an uncolored region, since a matched picture has no
+/// highlight to show what is left.
+void CheckTargetsAreSeen(const ImageDataMatched& data) {
+    constexpr double LEAST_DIFFERENCE = 5;
+    for (const auto& region : data.Regions()) {
+        const int target = region->TargetMaterialID();
+        if (target == 0)
+            continue;
+        const Color color = data.Palette()->GetColor(target);
+        if (const double difference = ColorDifference(color, Color::White()); difference < LEAST_DIFFERENCE)
+            throw DataError(fmt::format(
+                "region {} wants color {} ({}), which is too close to the white of an uncolored region to be seen: "
+                "its CIEDE2000 difference is {:.1f}, and must be at least {}",
+                region->ID(), target, Utility::Extensions::Color32Utils::ToHexString(color), difference,
+                LEAST_DIFFERENCE));
+    }
+}
+
 Picture Matched(const IDF::IDFImageWithMatch& document, const Path& file) {
     CheckTargets(document.geometry, document.palette, document.regionMatchData);
     const auto data = IDFUtility::IDF2ImageDataMatched(document);
+    CheckTargetsAreSeen(*data);
     Picture picture = Drawn(PictureKind::Matched, document, data);
 
     std::vector<Color32> colors;
