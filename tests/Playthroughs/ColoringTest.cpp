@@ -90,6 +90,27 @@ TEST(ColoringPlaythrough, OwlCompletedEarlyShowsNoNumbersOnItsCompletionScreenAs
     EXPECT_EQ(numberPixels(game), 0) << "reopened";
 }
 
+TEST(ColoringPlaythrough, WaitForPictureEndsWithThePictureOnTheScreenTakingTaps) {
+    constexpr int OWL = 101, ICE_CREAM = 123; // The second fades its example out first.
+    TestGame game;
+    PassTheWelcome(game);
+    for (const int page : {OWL, ICE_CREAM}) {
+        SCOPED_TRACE(page);
+        EnterPicture(game, page);
+        // The loading cover is all paper, and the uncolored regions are white.
+        const Bitmap screen = game.Screenshot();
+        EXPECT_GT(std::ranges::count(screen.pixels, Color32(255, 255, 255, 255)), screen.pixels.size() / 5);
+
+        const std::vector<int> targets = game.Picture().targets;
+        const int region = int(std::ranges::find(targets, 1) - targets.begin());
+        game.ChooseColor(1);
+        game.Paint(region);
+        EXPECT_EQ(game.Picture().materials.at(region), 1);
+        Game::GameManager::GoToMenuScene();
+        game.WaitForMenu();
+    }
+}
+
 TEST(ColoringPlaythrough, FinishedPictureIsSavedAndSharedAsAWatermarkedJpeg) {
     TestGame game;
     PassTheWelcome(game);

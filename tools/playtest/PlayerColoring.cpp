@@ -8,12 +8,15 @@
 #include "ColoringScene/View/ColoringView.h"
 #include "Core/Content/Page.h"
 #include "Platform/Physics/PolygonCollider.h"
+#include "Platform/Toolkit/CanvasGroup.h"
 #include "Platform/Toolkit/Pointer/Pointers.h"
+#include "SharedUI/Progress/GameScenePreloaderWidget.h"
 
 #include <fmt/format.h>
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace Playtest {
 
@@ -61,15 +64,30 @@ Vec2 PointInside(const PolygonCollider& collider) {
     throw std::runtime_error("the region is too thin to tap");
 }
 
+/// The cover is gone, and either the completion screen is up or the picture has ended its intro and a tap on its
+/// middle would reach it.
+bool PictureIsShown() {
+    const ColoringView* view = ActiveView();
+    if (!view || view->CurrentStage() == ColoringView::Stage::Loading ||
+        view->PreloaderWidget->Owner().Require<CanvasGroup>().Alpha() > 0)
+        return false;
+    if (view->CurrentStage() == ColoringView::Stage::Completed)
+        return true;
+    const Camera& camera = view->CameraRescaler->ControllableCamera().Camera();
+    const Vec2 middle = camera.WorldToScreen(view->Image().GetImageBounds().center);
+    return view->Image().ReadyToColor() && camera.PixelRect().Contains(middle) && !Pointers::HitAt(middle);
+}
+
 } // namespace
 
 void Player::WaitForPicture() {
-    const bool ready = host.StepUntil([] {
-        const ColoringView* view = ActiveView();
-        return view && view->CurrentStage() != ColoringView::Stage::Loading &&
-               (view->Image().ReadyToColor() || view->CurrentStage() == ColoringView::Stage::Completed);
+    // The screen shows a change only from the frame after it, whose layout takes it in.
+    bool shownBefore = false;
+    const bool shown = host.StepUntil([&] {
+        const bool now = PictureIsShown();
+        return std::exchange(shownBefore, now) && now;
     });
-    if (!ready)
+    if (!shown)
         throw std::runtime_error("no picture has opened");
 }
 
