@@ -10,6 +10,8 @@ namespace Testing {
 namespace {
 
 using namespace Platform;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr int CLOWNFISH = 401, OCTOPUS = 403, CRAB = 404;
 
@@ -77,17 +79,20 @@ TEST(ContentFromAServer, PictureThatCannotBeFetchedLeadsBackAndOpensOnceTheServe
     PublishedSite site;
     Journey game({.settings = site.Settings()});
     game.Arrive({"Accept"});
-    const auto bundles = Files::List(Application::DefaultShareFolder() / "site/bundles");
-    const auto bundle =
-        *std::ranges::find_if(bundles, [](auto& file) { return Contains(file.string(), "picture-crab"); });
-    const std::string path = "/bundles/" + bundle.filename().string();
+    // The site keeps the bundles of earlier versions, so there may be more than one.
+    std::vector<std::filesystem::path> bundles = Files::List(Application::DefaultShareFolder() / "site/bundles");
+    std::erase_if(bundles, [](auto& file) { return !Contains(file.filename().string(), "picture-crab-"); });
+    ASSERT_THAT(bundles, Not(IsEmpty()));
+    const auto path = [](const std::filesystem::path& bundle) { return "/bundles/" + bundle.filename().string(); };
 
-    site.Fail(path, 503);
+    for (const auto& bundle : bundles)
+        site.Fail(path(bundle), 503);
     game.OpenBook("Ocean");
     game.TapTile(CRAB);
     ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("Retry"); }));
 
-    site.Serve(path, std::string(AsText(Files::ReadBytes(bundle))));
+    for (const auto& bundle : bundles)
+        site.Serve(path(bundle), std::string(AsText(Files::ReadBytes(bundle))));
     game.Press("Retry");
     game.Arrive();
     game.OpenBook("Ocean");
