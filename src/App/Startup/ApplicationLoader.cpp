@@ -35,10 +35,25 @@ namespace {
 constexpr double BUNDLE_CACHE_DAYS = 14;
 constexpr std::int64_t BUNDLE_CACHE_BYTES = 100 << 20;
 
+/// However the server behaves, the gallery opens this long after the start at the latest, with what the game has.
+constexpr std::chrono::seconds SERVER_DEADLINE{5};
+
+/// Carries on, once the gallery has opened, with the downloads that the start scene began.
+class StartupWork : public Component {};
+
 /// What outlasts the start scene.
 struct StartupState {
     bool initialized = false;
     bool notificationHandled = false;
+    Handle<StartupWork> host;
+    RoutineHandle settings; ///< The server settings, as long as they are on their way.
+    RoutineHandle update;   ///< The content update, likewise.
+
+    RoutineHandle Start(Routine routine) {
+        if (!host)
+            host = Scene::PersistentRoot().AddChild("StartupWork").Add<StartupWork>();
+        return host->StartRoutine(std::move(routine));
+    }
 };
 
 Routine InitTilvoServices(const char* env) {
@@ -106,6 +121,8 @@ std::map<int, float> ApplicationLoader::ProgressWeight() {
 Routine ApplicationLoader::Boot() {
     Stopwatch loadingTimer;
     loadingTimer.Start();
+    // A real time, as the limits of the HTTP client are: it is the player's.
+    serverDeadline = std::chrono::steady_clock::now() + SERVER_DEADLINE;
     if (progressBar)
         progressBar->InitCategory(ProgressWeight());
 
@@ -137,7 +154,9 @@ Routine ApplicationLoader::FirstBoot() {
 
 Routine ApplicationLoader::Init() {
     co_await InitTilvoServices("production");
-    co_await UpdateExternalSettings();
+    StartupState& state = Global<StartupState>();
+    state.settings = state.Start(UpdateExternalSettings());
+    co_await UntilDoneOrLate(state.settings);
     UpdateProgressState(ProgressCategory::Settings, 1);
 
     Analytics::CustomEventReporter::Init();
@@ -167,7 +186,24 @@ Routine ApplicationLoader::InitChallengeSystem() {
 }
 
 Routine ApplicationLoader::UpdateContent() {
-    return ApplicationSupport::UpdateContent({this, &ApplicationLoader::UpdateProgressState});
+    StartupState& state = Global<StartupState>();
+    // An update that an earlier visit left running is not started twice.
+    if (state.update.IsDone())
+        state.update =
+            state.Start(UpdateContentAfterSettings(state.settings, {this, &ApplicationLoader::UpdateProgressState}));
+    co_await UntilDoneOrLate(state.update);
+    if (!state.update.IsDone())
+        DebugLog::LogWarning("The server is slow: the content goes on updating in the background");
+}
+
+Routine ApplicationLoader::UpdateContentAfterSettings(RoutineHandle settings, ProgressReport report) {
+    // What the update does at its end depends on the server settings.
+    co_await settings;
+    co_await ApplicationSupport::UpdateContent(std::move(report));
+}
+
+Routine ApplicationLoader::UntilDoneOrLate(RoutineHandle work) const {
+    co_await Until([&work, this] { return work.IsDone() || std::chrono::steady_clock::now() >= serverDeadline; });
 }
 
 void ApplicationLoader::UpdateProgressState(ProgressCategory category, float totalValue) {

@@ -4,6 +4,7 @@
 #include "Platform/Runtime/Event.h"
 #include "Platform/Scene/Component.h"
 
+#include <chrono>
 #include <map>
 
 namespace Audio {
@@ -42,8 +43,14 @@ private:
     Platform::Routine Boot();
     Platform::Routine FirstBoot();
     Platform::Routine Init();
+    /// The update goes on after the gallery has opened if the server is slow.
     Platform::Routine UpdateContent();
+    static Platform::Routine UpdateContentAfterSettings(Platform::RoutineHandle settings, ProgressReport report);
+    /// Waits for work that runs on beyond the start scene, but not past the deadline of the start.
+    Platform::Routine UntilDoneOrLate(Platform::RoutineHandle work) const;
     void UpdateProgressState(ProgressCategory category, float totalValue);
+
+    std::chrono::steady_clock::time_point serverDeadline;
 };
 
 } // namespace ApplicationSupport

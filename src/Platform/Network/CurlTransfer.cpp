@@ -146,10 +146,26 @@ void CurlTransfer::WatchTime(std::chrono::steady_clock::duration sinceLastPoll) 
     stalledFor = std::exchange(movedBytes, moved) == moved ? stalledFor + sinceLastPoll : sinceLastPoll.zero();
     runningFor += sinceLastPoll;
     const bool stalled = stalledFor > limits.stall;
-    if (stalled || runningFor > (impatient ? limits.wholeWhileImpatient : limits.whole)) {
+    if (stalled || TooSlow(moved) || runningFor > (impatient ? limits.wholeWhileImpatient : limits.whole)) {
         LosePatience();
         Abort(stalled ? "The server stopped answering" : "The server is too slow");
     }
+}
+
+bool CurlTransfer::TooSlow(curl_off_t moved) {
+    if (!periodStart) {
+        if (moved > 0)
+            periodStart = runningFor;
+        return false;
+    }
+    if (runningFor - *periodStart < limits.stall)
+        return false;
+    const auto seconds = std::chrono::duration<double>(runningFor - *periodStart).count();
+    if (double(moved - periodStartBytes) < seconds * double(limits.leastRate))
+        return true;
+    periodStart = runningFor;
+    periodStartBytes = moved;
+    return false;
 }
 
 void CurlTransfer::LosePatience() {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -47,6 +48,7 @@ private:
     void SetUpHeaders(const HttpRequest& request);
     void AddHeader(const std::string& line);
     [[nodiscard]] curl_off_t Measure(CURLINFO what) const;
+    [[nodiscard]] bool TooSlow(curl_off_t moved);
     void LosePatience();
     void Leave();
 
@@ -63,6 +65,9 @@ private:
     std::size_t receivedBytes = 0; ///< Headers included.
     curl_off_t movedBytes = 0;
     std::chrono::steady_clock::duration stalledFor{};
+    /// Since the first byte, the rate is judged over consecutive periods of the stall limit.
+    std::optional<std::chrono::steady_clock::duration> periodStart;
+    curl_off_t periodStartBytes = 0;
     std::chrono::steady_clock::duration runningFor{};
     char errorText[CURL_ERROR_SIZE] = {};
 

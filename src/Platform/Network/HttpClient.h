@@ -18,7 +18,10 @@ class CurlTransfer;
 /// What ends a transfer that sets no time-out. The times are real ones, whatever the Clock.
 struct HttpLimits {
     std::chrono::milliseconds connect{6'000};
-    std::chrono::milliseconds stall{8'000};  ///< Without a byte in either direction.
+    /// Without a byte in either direction, or, once the server has begun to answer, with fewer than `leastRate`
+    /// bytes a second over a whole such period.
+    std::chrono::milliseconds stall{8'000};
+    std::size_t leastRate = 1024;
     std::chrono::milliseconds whole{60'000}; ///< A server that trickles never stalls, and may never finish either.
     /// For `impatience` after a transfer has run out of time, new ones to that host get only this long in all. Or
     /// else a row of requests to a dead server would wait out the limits one after the other.

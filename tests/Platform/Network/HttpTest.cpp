@@ -1,5 +1,6 @@
 #include "Platform/Network/HttpClient.h"
 #include "Platform/Network/HttpTransfer.h"
+#include "Platform/Runtime/Strings.h"
 #include "Support/Platform/LoopbackServer.h"
 #include "Support/Platform/TestEngine.h"
 
@@ -98,6 +99,24 @@ TEST_F(Http, TricklingServerIsGivenUpAndItsNextRequestsGetLittleTime) {
     EXPECT_EQ(Get(server.Url("/silent")).error, "The server stopped answering");
     limits = {.stall = 1h, .whole = 1h, .wholeWhileImpatient = 20ms};
     EXPECT_EQ(Get(server.Url("/silent")).error, "The server is too slow");
+}
+
+TEST_F(Http, TransferThatTricklesIsGivenUpAtTheStallLimit) {
+    HttpLimits& limits = HttpClient::Current().limits;
+    limits = {.stall = 300ms, .leastRate = 1024, .whole = 1h, .wholeWhileImpatient = 1h, .replyBytes = 40'000};
+    server.Serve("/trickle", {.body = "x", .delay = 5ms, .manner = Manner::Endless});
+    server.Serve("/steady", {.body = std::string(2048, 'x'), .delay = 40ms, .manner = Manner::Endless});
+
+    // Another spelling of the same server gets no more time.
+    const std::string url = server.Url("/trickle");
+    for (const std::string& spelling : {url, ReplaceAll(url, "127.0.0.1", "localhost")}) {
+        SCOPED_TRACE(spelling);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Get(spelling).error, "The server is too slow");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    }
+    // Fast enough, it runs until something else ends it.
+    EXPECT_EQ(Get(server.Url("/steady")).error, "The reply is too large");
 }
 
 TEST_F(Http, RequestMaySetAShorterTimeOut) {

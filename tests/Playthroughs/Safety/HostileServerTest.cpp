@@ -1,3 +1,4 @@
+#include "Core/ApplicationSupport/ContentStatus.h"
 #include "Core/Content/Library.h"
 #include "Core/Game/GameManager.h"
 #include "Core/Saves/ImageStateManager.h"
@@ -292,6 +293,51 @@ TEST_F(HostileServer, CannotAimAnAddressAtThePlayersFiles) {
         Visit(1000);
     }
     EXPECT_GT(server.Count("/UserPalette.json"), 0);
+}
+
+/// With the real limits of the HTTP client, measured by the clock on the wall.
+TEST_F(HostileServer, HoldsUpTheStartOnlyAFewSecondsWhateverItCallsItself) {
+    using WallClock = std::chrono::steady_clock;
+    const Reply trickle{.body = " ", .delay = 5ms, .manner = Reply::Manner::Endless};
+    std::string names;
+    for (const char* host :
+         {"127.0.0.1", "localhost", "127.1", "127.0.1", "2130706433", "0x7f000001", "0x7f.1", "0177.0.0.1", "0177.1"})
+        names += fmt::format(R"("{}",)", ReplaceAll(server.Url("/chunks/slow.json"), "127.0.0.1", host));
+    const std::string index = fmt::format(R"({{"ContentV2":[{}]}})", names.substr(0, names.size() - 1));
+
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, Reply>> replies;
+        bool serverPagesArrive;
+    };
+    for (const Case& row : std::vector<Case>{
+             {"settings trickle", {{"/config/server-with-ads.json", trickle}}, true},
+             {"index trickles", {{"/config/index.json", trickle}}, false},
+             {"chunks trickle from nine names",
+              {{"/config/index.json", {index}}, {"/chunks/slow.json", trickle}},
+              false},
+         }) {
+        SCOPED_TRACE(row.name);
+        StartAfresh();
+        HttpClient::Current().limits = {};
+        ServeHonestly();
+        for (const auto& [path, reply] : row.replies)
+            server.Serve(path, reply);
+
+        const WallClock::time_point start = WallClock::now();
+        game.WaitForMenu();
+        EXPECT_LT(WallClock::now() - start, 7s);
+        EXPECT_EQ(Content::Library::Pages().Get(SERVER_PAGE), nullptr);
+
+        // The update goes on in the background, and each trickling transfer is given up at the stall limit.
+        const auto& status = ApplicationSupport::ContentStatus::Instance();
+        const DateTime before = status.lastUpdateTime;
+        ASSERT_TRUE(game.StepUntil([&] { return status.lastUpdateTime != before; }));
+        EXPECT_LT(WallClock::now() - start, HttpClient::Current().limits.stall + 4s);
+        EXPECT_EQ(Content::Library::Pages().Get(SERVER_PAGE) != nullptr, row.serverPagesArrive);
+        EXPECT_EQ(server.Count("/chunks/slow.json"), row.replies.size() == 2 ? 9 : 0);
+        Visit();
+    }
 }
 
 TEST_F(HostileServer, CannotEraseASaveThroughAPageOfTheSameName) {
