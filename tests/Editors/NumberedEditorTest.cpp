@@ -104,10 +104,16 @@ TEST(NumberedEditor, BadDocumentLeavesTheOpenOneAndIsNeverOverwritten) {
         if (key == "regionNumbersData")
             member = {};
 
+    // Each point joined to one nearly opposite: two million crossings, which would take the tessellator a minute.
+    std::vector<Vec2> star;
+    for (int i = 0; i < 2000; ++i)
+        star.push_back(Vec2(std::cos(float(i) * 999 * PI / 1000), std::sin(float(i) * 999 * PI / 1000)) * 100.0f);
+
     NumberedTool editor([] { PutFile("Content/bad.nidf", Bytes{0}); });
     for (const Bytes& bad :
          {truncated, PrintBson(nullList), damaged([](Numbered& d) { d.regionNumbersData.emplace_back(); }),
-          damaged([](Numbered& d) { d.palette[1].mainColor = "#red"; })}) {
+          damaged([](Numbered& d) { d.palette[1].mainColor = "#red"; }),
+          damaged([&](Numbered& d) { d.geometry.paths.push_back(star); })}) {
         PutFile("Content/bad.nidf", bad);
         editor.log.Clear();
         editor.Choose("bad (Numbers)");
@@ -120,6 +126,7 @@ TEST(NumberedEditor, BadDocumentLeavesTheOpenOneAndIsNeverOverwritten) {
         EXPECT_EQ(Files::ReadBytes("Content/bad.nidf"), bad);
         EXPECT_EQ(ReadBack<Numbered>(PAGE), NumberedSquares());
     }
+    EXPECT_EQ(editor.log.Count("Cannot open bad.nidf: The outlines cross one another too often to be filled"), 1);
 }
 
 TEST(NumberedEditor, RefusedOrFailedSaveLeavesTheFileAndStaysDirty) {

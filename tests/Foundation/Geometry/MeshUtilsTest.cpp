@@ -74,6 +74,59 @@ TEST(MeshUtils, ScribblesOnACoarseGridAreCoveredExactlyOnce) {
     }
 }
 
+/// Each point joined to one nearly opposite, so that every edge crosses most of the others.
+Outline Star(int points) {
+    Outline star;
+    for (int i = 0; i < points; ++i) {
+        const float angle = 2 * Platform::PI * float(i * (points / 2 - 1) % points) / float(points);
+        star.push_back(Vec2(std::cos(angle), std::sin(angle)) * 500.0f);
+    }
+    return star;
+}
+
+Outline RandomWalk(int points) {
+    Utility::Random::RandomSource random(5);
+    Outline walk = {{0, 0}};
+    while (int(walk.size()) < points) {
+        const float angle = 2 * Platform::PI * float(random.NextDouble());
+        walk.push_back(walk.back() + Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return walk;
+}
+
+/// Teeth that each span the whole width, side by side: no edge crosses another.
+Outline Comb(int teeth) {
+    Outline comb = {{-1, 0}};
+    for (int i = 0; i < teeth; ++i)
+        comb.insert(comb.end(),
+                    {{1000, float(2 * i)}, {1000, float(2 * i + 1)}, {0, float(2 * i + 1)}, {0, float(2 * i + 2)}});
+    comb.push_back({-1, float(2 * teeth)});
+    return comb;
+}
+
+TEST(MeshUtils, OutlinesTooTangledToFillInTimeAreRefusedAtOnce) {
+    const std::pair<const char*, Outline> cases[] = {
+        {"500-point star", Star(500)},
+        {"2,000-point star", Star(2000)},
+        {"600,000-point scribble", RandomWalk(600'000)},
+        {"comb of 20,000 long teeth", Comb(20'000)},
+        // Rounded to floats, it wavers in x hundreds of times.
+        {"600,000-point flower", Testing::Flower(1000, 600'000)},
+    };
+    for (const auto& [name, outline] : cases) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { MeshUtils::BuildMesh({outline}, {1, 1}, false); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("to be filled")));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+    // Smaller or in better order, they are filled.
+    const Outline flower = Testing::Flower(1000, 100'000);
+    EXPECT_NEAR(FilledArea({flower}), SignedArea(flower), 1);
+    EXPECT_GT(FilledArea({Star(101)}), 0);
+    EXPECT_NEAR(FilledArea({Comb(2000)}), 2000 * 1000 + 2 * 2000, 1e-3);
+}
+
 TEST(MeshUtils, TextureCoordinatesColorsAndWinding) {
     Testing::TestEngine engine;
     Mesh mesh = MeshUtils::BuildMesh({Square({-5, -5}, 10)}, {10, 10}, true);

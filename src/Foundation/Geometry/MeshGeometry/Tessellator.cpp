@@ -1,6 +1,9 @@
 #include "Foundation/Geometry/MeshGeometry/Tessellator.h"
 
+#include "Foundation/Geometry/MeshGeometry/TessellationWork.h"
+
 #include <GL/glu.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <cmath>
@@ -80,9 +83,24 @@ private:
     std::unique_ptr<GLUtesselator, decltype(&gluDeleteTess)> glu{gluNewTess(), &gluDeleteTess};
 };
 
+std::size_t PointsOf(const std::vector<std::vector<Platform::Vec2>>& contours) {
+    std::size_t points = 0;
+    for (const std::vector<Platform::Vec2>& contour : contours)
+        points += contour.size();
+    return points;
+}
+
 } // namespace
 
 Platform::Mesh Tessellate(const std::vector<std::vector<Platform::Vec2>>& contours) {
+    constexpr double LONGEST = 0.5; // Seconds, far more than the most detailed picture takes.
+    if (const TessellationWork work = TessellationWork::Measure(contours, LONGEST); work.Seconds() > LONGEST) {
+        throw std::invalid_argument(
+            work.crossings > 0
+                ? fmt::format("The outlines cross one another too often to be filled ({} times or more)",
+                              work.crossings)
+                : fmt::format("The outlines are too detailed to be filled ({} points)", PointsOf(contours)));
+    }
     Tessellation tessellation;
     for (const std::vector<Platform::Vec2>& contour : contours)
         if (contour.size() >= 3)
