@@ -197,13 +197,16 @@ Routine ApplicationLoader::UpdateContent() {
 }
 
 Routine ApplicationLoader::UpdateContentAfterSettings(RoutineHandle settings, ProgressReport report) {
-    // What the update does at its end depends on the server settings.
-    co_await settings;
+    // What the update does at its end depends on the server settings. Waiting costs a frame even if they are in.
+    if (!settings.IsDone())
+        co_await settings;
     co_await ApplicationSupport::UpdateContent(std::move(report));
 }
 
 Routine ApplicationLoader::UntilDoneOrLate(RoutineHandle work) const {
-    co_await Until([&work, this] { return work.IsDone() || std::chrono::steady_clock::now() >= serverDeadline; });
+    // Tested at the end of the frame, after the work has had its turn, so that it costs no frame when it is done.
+    while (!work.IsDone() && std::chrono::steady_clock::now() < serverDeadline)
+        co_await EndOfFrame();
 }
 
 void ApplicationLoader::UpdateProgressState(ProgressCategory category, float totalValue) {

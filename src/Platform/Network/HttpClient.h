@@ -22,7 +22,7 @@ struct HttpLimits {
     /// bytes a second over a whole such period.
     std::chrono::milliseconds stall{8'000};
     std::size_t leastRate = 1024;
-    std::chrono::milliseconds whole{60'000}; ///< A server that trickles never stalls, and may never finish either.
+    std::chrono::milliseconds whole{60'000}; ///< A server that sends just fast enough may never finish.
     /// For `impatience` after a transfer has run out of time, new ones to that host get only this long in all. Or
     /// else a row of requests to a dead server would wait out the limits one after the other.
     std::chrono::milliseconds wholeWhileImpatient{2'000};

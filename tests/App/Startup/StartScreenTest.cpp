@@ -45,9 +45,10 @@ TEST(StartScreen, PlaysTheLogoToItsEndBeforeTheMusicAndTheMenu) {
 }
 
 TEST(StartScreen, WithoutTheLogoWaitsOnlyForWhatItAsks) {
-    // A frame for the scene, one for each of the six packaged documents asked in turn, and four steps that wait a
-    // frame each by design.
-    constexpr int FRAMES_TO_MENU = 11;
+    // A frame for the scene, one for each of the six packaged documents asked in turn, one to see that the update,
+    // which runs apart so that it can outlast the start scene, is over, and four steps that wait a frame each by
+    // design.
+    constexpr int FRAMES_TO_MENU = 12;
     Testing::TestGame game;
     Scene::Loaded().Add(&game, [](const std::string& /*scene*/) {
         if (auto* loader = Scene::FindFirst<ApplicationSupport::ApplicationLoader>())
