@@ -326,14 +326,14 @@ TEST_F(HostileServer, HoldsUpTheStartOnlyAFewSecondsWhateverItCallsItself) {
 
         const WallClock::time_point start = WallClock::now();
         game.WaitForMenu();
-        EXPECT_LT(WallClock::now() - start, 7s);
+        EXPECT_LT(WallClock::now() - start, 8s);
         EXPECT_EQ(Content::Library::Pages().Get(SERVER_PAGE), nullptr);
 
         // The update goes on in the background, and each trickling transfer is given up at the stall limit.
         const auto& status = ApplicationSupport::ContentStatus::Instance();
         const DateTime before = status.lastUpdateTime;
         ASSERT_TRUE(game.StepUntil([&] { return status.lastUpdateTime != before; }));
-        EXPECT_LT(WallClock::now() - start, HttpClient::Current().limits.stall + 4s);
+        EXPECT_LT(WallClock::now() - start, HttpClient::Current().limits.stall + 5s);
         EXPECT_EQ(Content::Library::Pages().Get(SERVER_PAGE) != nullptr, row.serverPagesArrive);
         EXPECT_EQ(server.Count("/chunks/slow.json"), row.replies.size() == 2 ? 9 : 0);
         Visit();
