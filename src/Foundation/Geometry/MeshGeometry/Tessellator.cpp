@@ -1,9 +1,9 @@
 #include "Foundation/Geometry/MeshGeometry/Tessellator.h"
 
 #include "Foundation/Geometry/MeshGeometry/TessellationWork.h"
+#include "Platform/Runtime/Format.h"
 
 #include <GL/glu.h>
-#include <fmt/format.h>
 
 #include <array>
 #include <cmath>
@@ -97,9 +97,9 @@ Platform::Mesh Tessellate(const std::vector<std::vector<Platform::Vec2>>& contou
     if (const TessellationWork work = TessellationWork::Measure(contours, LONGEST); work.Seconds() > LONGEST) {
         throw std::invalid_argument(
             work.crossings > 0
-                ? fmt::format("The outlines cross one another too often to be filled ({} times or more)",
-                              work.crossings)
-                : fmt::format("The outlines are too detailed to be filled ({} points)", PointsOf(contours)));
+                ? Platform::Format("The outlines cross one another too often to be filled ({0:#,0} times or more)",
+                                   work.crossings)
+                : Platform::Format("The outlines are too detailed to be filled ({0:#,0} points)", PointsOf(contours)));
     }
     Tessellation tessellation;
     for (const std::vector<Platform::Vec2>& contour : contours)
