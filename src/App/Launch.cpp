@@ -5,6 +5,11 @@
 #include "Coloring/Effects/PictureLooks.h"
 #include "ColoringScene/ColorPicker/InterfaceLooks.h"
 #include "Core/ApplicationSupport/ApplicationSettings.h"
+#include "Core/ApplicationSupport/NativeDevice.h"
+#include "Foundation/Utility/Logs/DebugLog.h"
+#include "Platform/Runtime/Application.h"
+#include "Platform/Runtime/Frame.h"
+#include "Platform/Runtime/Log.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
@@ -35,6 +40,31 @@ void RequireSettings(const std::filesystem::path& file) {
     }
 }
 
+/// Says once, at the checkpoint that finds it, that the data folder's lock has been lost: from then on nothing is
+/// written there, as another instance may be using the folder.
+class DataFolderWatch : public Tracked {
+public:
+    DataFolderWatch() { Phases().Checkpoint.Add(this, &DataFolderWatch::Check); }
+
+private:
+    void Check() {
+        if (told || !Files::GuardedFolderLost())
+            return;
+        told = true;
+        Utility::Logs::DebugLog::LogErrorFormat(
+            "The lock of the data folder {0} is gone, and another instance may use the folder now: nothing more is "
+            "saved there",
+            Application::Current().dataFolder.string());
+        using ApplicationSupport::NativeDevice;
+        Guarded([] {
+            NativeDevice::ShowToast("Another copy of the game has taken over its folder. Nothing more is saved here.",
+                                    NativeDevice::Gravity::BOTTOM, NativeDevice::ToastLength::LONG);
+        });
+    }
+
+    bool told = false;
+};
+
 } // namespace
 
 Application Describe(const Options& options) {
@@ -62,6 +92,7 @@ Application Describe(const Options& options) {
 }
 
 void Launch(const Options& options) {
+    Global<DataFolderWatch>();
     // Before the first scene, whose palettes name them.
     Effects::RegisterPictureLooks();
     UI::RegisterFlowLook();

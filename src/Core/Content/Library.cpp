@@ -34,6 +34,12 @@ std::string PrintShelf(const Utility::Collections::SerializableDictionarySortedB
                       [](std::uint32_t, const std::shared_ptr<Record>& record) { return Platform::ToJson(record); });
 }
 
+/// Beside each repository file, what it held before its last write: a file that a crash or the disk has damaged gives
+/// way to it, and only then to the built-in one.
+std::string PreviousCopyOf(const std::string& file) {
+    return file + ".previous";
+}
+
 } // namespace
 
 Library::Library() {
@@ -43,19 +49,39 @@ Library::Library() {
 
 void Library::Load() {
     // If the first start could not make the player's copy, the next save would drop the built-in content for good.
-    const auto load = [](auto& repository, const std::string& local, const std::string& builtIn) {
-        repository.FromFile(local);
-        if (repository.Storage().empty())
+    // A repository that must not be empty has a built-in one.
+    const auto load = [this](auto& repository, const std::string& local, const std::string& builtIn = {}) {
+        const bool read = repository.FromFile(local);
+        if (read)
+            intactFiles.insert(local);
+        if (builtIn.empty() ? read : !repository.Storage().empty())
+            return;
+        if (Platform::Files::Exists(local))
+            Utility::Logs::DebugLog::LogWarningFormat("The repository {0} is damaged; reading the copy before it",
+                                                      local);
+        repository.FromFile(PreviousCopyOf(local));
+        if (!builtIn.empty() && repository.Storage().empty())
             repository.FromFile(builtIn);
     };
     load(content.Pages, URLManager::LocalPageRepository(), URLManager::StreamingPageRepository());
     load(content.Books, URLManager::LocalBookRepository(), URLManager::StreamingBookRepository());
     load(content.Textures, URLManager::LocalTextureRepository(), URLManager::StreamingTextureRepository());
-    content.Sprites.FromFile(URLManager::LocalSpriteRepository());
-    content.Stickers.FromFile(URLManager::LocalStickerRepository());
-    content.Stories.FromFile(URLManager::LocalStoriesRepository());
-    if (const std::string daily = URLManager::LocalDailyConfig(); Platform::Files::Exists(daily))
-        Guarded([&] { content.UpdateDailyImagesFromJSON(Platform::Files::ReadText(daily)); });
+    load(content.Sprites, URLManager::LocalSpriteRepository());
+    load(content.Stickers, URLManager::LocalStickerRepository());
+    load(content.Stories, URLManager::LocalStoriesRepository());
+    const std::string daily = URLManager::LocalDailyConfig();
+    for (const std::string& file : {daily, PreviousCopyOf(daily)}) {
+        const auto read = [&] {
+            const std::string text =
+                Platform::Files::ReadText(file, Repository::AbstractRepository<Page>::MAX_FILE_SIZE);
+            content.UpdateDailyImagesFromJSON(text);
+        };
+        if (Platform::Files::Exists(file) && Guarded(read)) {
+            if (file == daily)
+                intactFiles.insert(daily);
+            break;
+        }
+    }
 
     Utility::Logs::DebugLog::LogFormat("Library: {0} books, {1} pages, {2} textures, {3} stickers",
                                        content.Books.Storage().size(), content.Pages.Storage().size(),
@@ -91,17 +117,16 @@ void Library::TryToCompletePage(const Page& page) {
 
 void Library::Save(Shelf shelf) {
     const auto chosen = [shelf](Shelf one) { return (shelf | one) == shelf; };
+    Library& library = Instance();
     const auto write = [&](Shelf one, const auto& document, const std::string& path) {
         if (chosen(one))
-            Guarded([&] { Utility::StringExtension::WriteToFile(PrintShelf(document), path); });
+            Guarded([&] { library.Write(PrintShelf(document), path); });
     };
 
     if (chosen(Shelf::Pages)) {
-        Library& library = Instance();
         library.pagesWrite.Cancel();
         Guarded([&] {
-            const std::string text = library.PrintPages([](std::uint32_t) { return true; });
-            Utility::StringExtension::WriteToFile(text, URLManager::LocalPageRepository());
+            library.Write(library.PrintPages([](std::uint32_t) { return true; }), URLManager::LocalPageRepository());
         });
     }
     write(Shelf::Books, Books().Storage(), URLManager::LocalBookRepository());
@@ -120,9 +145,17 @@ void Library::SavePagesSoon(const Page& changed) {
 
 void Library::WriteChangedPages() {
     Guarded([&] {
-        const std::string text = PrintPages([&](std::uint32_t id) { return changedPages.contains(id); });
-        Utility::StringExtension::WriteToFile(text, URLManager::LocalPageRepository());
+        Write(PrintPages([&](std::uint32_t id) { return changedPages.contains(id); }),
+              URLManager::LocalPageRepository());
     });
+}
+
+void Library::Write(std::string_view text, const std::string& file) {
+    // Only a file known to be whole may replace the previous copy: a damaged one is still there if it was not read.
+    if (intactFiles.contains(file))
+        Guarded([&] { Platform::Files::KeepCopy(file, PreviousCopyOf(file)); });
+    Utility::StringExtension::WriteToFile(text, file);
+    intactFiles.insert(file);
 }
 
 std::string Library::PrintPages(const std::function<bool(std::uint32_t)>& reprinted) {

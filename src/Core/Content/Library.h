@@ -55,12 +55,16 @@ private:
     void AddSpecialBooks();
     /// Reprints only the pages that SavePagesSoon named and those that are new since the last write.
     void WriteChangedPages();
+    /// Replaces a repository file, and keeps what it held before.
+    void Write(std::string_view text, const std::string& file);
     /// Of all the pages: those not in `reprinted` are taken as they were last written.
     [[nodiscard]] std::string PrintPages(const std::function<bool(std::uint32_t)>& reprinted);
 
     ContentLibrary content;
     std::unordered_map<std::uint32_t, PrintedPage> printedPages;
     std::unordered_set<std::uint32_t> changedPages;
+    /// The repository files that were read whole at start, or written since.
+    std::unordered_set<std::string> intactFiles;
     Platform::CoalescedWrite pagesWrite{[] { Instance().WriteChangedPages(); }};
 };
 

@@ -1,5 +1,6 @@
 #include "Core/Saves/ImageStateManager.h"
 
+#include "Core/ApplicationSupport/NativeDevice.h"
 #include "Core/Content/Page.h"
 #include "Core/Game/GameFeature.h"
 #include "Foundation/Utility/EncodingService.h"
@@ -9,6 +10,10 @@
 #include "Foundation/Utility/URLManager.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Texture.h"
+#include "Platform/Runtime/Frame.h"
+#include "Platform/Storage/Json.h"
+
+#include <cerrno>
 
 namespace ColoringBook::Saves {
 
@@ -34,9 +39,13 @@ void LogFailure(const std::string& path, F fileOperation) {
 }
 
 /// A damaged file reads as an uncolored picture.
-SavedImageStateSimple ReadState(const std::string& path) {
+SavedImageStateSimple ReadState(const std::string& path, const Bytes* unsaved = nullptr) {
     SavedImageStateSimple state;
-    LogFailure(path, [&] { state = Utility::Serialization::JSON::FromFile<SavedImageStateSimple>(path); });
+    LogFailure(path, [&] {
+        const std::string text =
+            unsaved ? std::string(AsText(*unsaved)) : Files::ReadText(path, ImageStateManager::MAX_FILE_SIZE);
+        state = FromJson<SavedImageStateSimple>(text);
+    });
     state.GrantBonuses();
     return state;
 }
@@ -44,7 +53,7 @@ SavedImageStateSimple ReadState(const std::string& path) {
 std::shared_ptr<Texture> ReadPreview(const std::string& path) {
     std::shared_ptr<Texture> texture;
     LogFailure(path, [&] {
-        std::optional<Bitmap> pixels = DecodeImage(Files::ReadBytes(path));
+        std::optional<Bitmap> pixels = DecodeImage(Files::ReadBytes(path, ImageStateManager::MAX_FILE_SIZE));
         if (!pixels)
             throw DataError("the preview is not a readable image");
         DebugLog::LogFormat("LoadPagePreview selected format: {0}", "RGB24");
@@ -58,11 +67,64 @@ bool IsOpenPage(const Page& page) {
     return ImageStateManager::IsAnyStatePresent() && *ImageStateManager::State().ParentPage() == page;
 }
 
+/// In the player's words.
+std::string WhyNotWritten(const std::exception& failure) {
+    const auto* fileError = dynamic_cast<const FileError*>(&failure);
+    const std::error_code code = fileError ? fileError->Code() : std::error_code();
+    if (code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
+        code == std::error_code(EDQUOT, std::generic_category()))
+        return "the disk is full";
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system)
+        return "the game has no permission to write in its folder";
+    return "its file cannot be written";
+}
+
 } // namespace
+
+ImageStateManager::ImageStateManager() {
+    Phases().Checkpoint.Add(this, &ImageStateManager::WriteUnsaved);
+}
+
+void ImageStateManager::Write(const std::string& path, Bytes content) {
+    ImageStateManager& self = Instance();
+    try {
+        URLManager::BytesToFile(content, path);
+        self.unsaved.erase(path);
+        self.failureTold = self.failureTold && !self.unsaved.empty();
+    } catch (const std::exception& error) {
+        DebugLog::LogException(std::runtime_error(Format("Saved picture \"{0}\": {1}", path, error.what())));
+        self.unsaved.insert_or_assign(path, std::move(content));
+        // Busy: another instance has the folder now, and the lock has said so.
+        const auto* fileError = dynamic_cast<const FileError*>(&error);
+        if (std::exchange(self.failureTold, true) ||
+            (fileError && fileError->Code() == std::errc::device_or_resource_busy))
+            return;
+        using ApplicationSupport::NativeDevice;
+        const std::string message = "The picture cannot be saved: " + WhyNotWritten(error) + ".";
+        Guarded(
+            [&] { NativeDevice::ShowToast(message, NativeDevice::Gravity::BOTTOM, NativeDevice::ToastLength::LONG); });
+    }
+}
+
+void ImageStateManager::WriteUnsaved() {
+    // The open picture is written as it is now, with what has been colored since.
+    std::string open;
+    if (IsAnyStatePresent() && unsaved.contains(open = GetSaveGamePath(*State().ParentPage())))
+        Save();
+    const std::vector<std::pair<std::string, Bytes>> waiting(unsaved.begin(), unsaved.end()); // Write() changes it.
+    for (const auto& [path, content] : waiting)
+        if (path != open)
+            Write(path, content);
+}
 
 void ImageStateManager::CreateOrLoad(const std::shared_ptr<Page>& page) {
     SavedImageStateSimple& state = Instance().currentState;
+    const auto& unsaved = Instance().unsaved;
     if (IsOpenPage(*page)) {
+        state.SetParentPage(page);
+    } else if (const auto waiting = unsaved.find(GetSaveGamePath(*page)); waiting != unsaved.end()) {
+        state = ReadState(waiting->first, &waiting->second);
         state.SetParentPage(page);
     } else if (SavedStateExists(*page)) {
         state = ReadState(GetSaveGamePath(*page));
@@ -77,6 +139,8 @@ void ImageStateManager::CreateOrLoad(const std::shared_ptr<Page>& page) {
 
 void ImageStateManager::Update(int regionID, int materialID, Color color) {
     State().UpdateRegion(regionID, materialID, color);
+    if (HasUnsavedFiles())
+        Instance().retry.Request(); // The disk may have room again by now.
 }
 
 void ImageStateManager::Save() {
@@ -95,14 +159,18 @@ void ImageStateManager::Save(const std::shared_ptr<Texture>& preview) {
 
 void ImageStateManager::Save(const Page& page, const ISavedImageState& state) {
     const std::string path = GetSaveGamePath(page);
-    LogFailure(path, [&] { Utility::StringExtension::WriteToFile(state.ToSaveGame(), path); });
+    const std::string text = state.ToSaveGame();
+    Write(path, Bytes(AsBytes(text).begin(), AsBytes(text).end()));
 }
 
 void ImageStateManager::SavePreview(const Texture& preview) {
     if (!IsAnyStatePresent())
         return;
     const std::string path = GetPreviewPath(*State().ParentPage());
-    LogFailure(path, [&] { URLManager::BytesToFile(EncodeJpeg(preview.Pixels(), PREVIEW_QUALITY), path); });
+    Bytes jpeg;
+    LogFailure(path, [&] { jpeg = EncodeJpeg(preview.Pixels(), PREVIEW_QUALITY); });
+    if (!jpeg.empty())
+        Write(path, std::move(jpeg));
     ForgetPreviewTexture(path);
 }
 
@@ -113,6 +181,7 @@ void ImageStateManager::RemovePreview() {
 
 void ImageStateManager::RemovePreview(const Page& page) {
     const std::string path = GetPreviewPath(page);
+    Instance().unsaved.erase(path);
     LogFailure(path, [&] { Files::Delete(path); });
     ForgetPreviewTexture(path);
 }
@@ -133,7 +202,9 @@ void ImageStateManager::Reset(const Page& page) {
     if (!SavedStateExists(page))
         return;
 
-    SavedImageStateSimple stored = ReadState(GetSaveGamePath(page));
+    const std::string path = GetSaveGamePath(page);
+    const auto waiting = Instance().unsaved.find(path);
+    SavedImageStateSimple stored = ReadState(path, waiting == Instance().unsaved.end() ? nullptr : &waiting->second);
     stored.Reset();
     Save(page, stored);
     RemovePreview(page);
@@ -148,7 +219,8 @@ std::string ImageStateManager::GetPreviewPath(const Page& page) {
 }
 
 bool ImageStateManager::SavedStateExists(const Page& page) {
-    return Files::Exists(GetSaveGamePath(page));
+    const std::string path = GetSaveGamePath(page);
+    return Instance().unsaved.contains(path) || Files::Exists(path);
 }
 
 bool ImageStateManager::HasPreview(const Page& page) {

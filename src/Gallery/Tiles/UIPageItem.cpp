@@ -43,7 +43,8 @@ void UIPageItem::UpdateState() {
     SetShown(CompletionSignComponents, Page->completed && !offline);
     SetShown(DailyImageComponents, Page->IsDaily && ShowDailyLabel);
     if (Page->IsDaily) {
-        nextDailyPictureTime = DateTime::Today().AddDays(1);
+        // On the last day of the calendar, there is no next one.
+        nextDailyPictureTime = DateTime::Today().TryAdd(TimeSpan::FromDays(1)).value_or(DateTime::Max());
         UpdateDailyLabels();
     }
     SetButtonActive(true);

@@ -52,7 +52,7 @@ std::shared_ptr<Bundle> Bundle::FromBytes(ByteView bytes) try {
 
 std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file) try {
     std::error_code error;
-    return std::filesystem::file_size(file, error) <= MAX_SIZE ? FromBytes(Files::ReadBytes(file)) : nullptr;
+    return std::filesystem::file_size(file, error) <= MAX_SIZE ? FromBytes(Files::ReadBytes(file, MAX_SIZE)) : nullptr;
 } catch (const FileError&) {
     return nullptr;
 }

@@ -20,7 +20,7 @@ HttpResponse AnswerFromFile(const std::filesystem::path& file, HttpMethod method
         HttpResponse response = HttpResponse::WithStatus(200);
         response.SetLastModified(Files::LastWriteTime(file));
         if (method != HttpMethod::Head)
-            response.body = AsText(Files::ReadBytes(file));
+            response.body = AsText(Files::ReadBytes(file, maxBytes));
         return response;
     } catch (const FileError& failure) {
         return HttpResponse::Failure(failure.what());

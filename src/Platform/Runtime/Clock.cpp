@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace Platform {
 
@@ -44,13 +45,23 @@ TimeSpan Clock::UtcOffset(DateTime utc) const {
     return TimeSpan(local.tm_gmtoff * TimeSpan::TICKS_PER_SECOND);
 }
 
+namespace {
+
+/// A clock stops at either end of the calendar rather than fail everything that asks it the time.
+DateTime Saturated(DateTime date, TimeSpan span, DateKind kind) {
+    const std::optional<DateTime> moved = date.TryAdd(span);
+    return DateTime(moved ? moved->Ticks() : span < TimeSpan() ? 0 : DateTime::MAX_TICKS, kind);
+}
+
+} // namespace
+
 void ManualClock::Advance(TimeSpan span) {
     elapsed += span;
-    now = now + span;
+    now = Saturated(now, span, DateKind::Utc);
 }
 
 void ManualClock::SetLocalTime(DateTime local) {
-    now = DateTime((local - UtcOffset(local - UtcOffset(local))).Ticks(), DateKind::Utc);
+    now = Saturated(local, -UtcOffset(Saturated(local, -UtcOffset(local), DateKind::Utc)), DateKind::Utc);
 }
 
 void Stopwatch::Start() {

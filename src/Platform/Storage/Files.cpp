@@ -17,12 +17,44 @@ namespace Platform {
 FileError::FileError(std::string_view action, const std::filesystem::path& path, std::error_code code)
     : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), code.message())), code(code) {}
 
+FileError::FileError(std::string_view action, const std::filesystem::path& path, std::string_view reason)
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
+
 namespace Files {
 namespace {
 
 struct WriteFaults {
     std::function<bool(WriteStep, const Path&)> shouldFail;
 };
+
+/// Not a Global: the lock that sets it outlives the engine.
+struct FolderGuard {
+    Path folder;
+    std::function<bool()> stillHeld;
+    bool lost = false;
+
+    bool Lost() {
+        lost = lost || (stillHeld && !stillHeld());
+        return lost;
+    }
+
+    [[nodiscard]] bool Covers(const Path& file) const {
+        std::error_code error;
+        const Path whole = std::filesystem::absolute(file, error).lexically_normal();
+        return stillHeld && std::ranges::mismatch(folder, whole).in1 == folder.end();
+    }
+};
+
+FolderGuard& Guard() {
+    static FolderGuard guard;
+    return guard;
+}
+
+/// Before anything that would change the folder.
+void RefuseIfLost(const Path& file) {
+    if (Guard().Covers(file) && Guard().Lost())
+        throw FileError("write", file, std::make_error_code(std::errc::device_or_resource_busy));
+}
 
 [[noreturn]] void ThrowLastError(std::string_view action, const Path& path) {
     throw FileError(action, path, {errno, std::generic_category()});
@@ -36,6 +68,16 @@ std::vector<Path> ListWhere(const Path& folder, bool (*isWanted)(const Path&)) {
             paths.push_back(entry->path());
     std::ranges::sort(paths);
     return paths;
+}
+
+/// Without this, a rename may be undone by a power cut. A folder that cannot be opened for reading, or a file system
+/// that cannot sync one, is taken as it is.
+bool SyncFolderOf(const Path& file) {
+    const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
+    const FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle)
+        return errno == EACCES;
+    return ::fsync(handle.Number()) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 bool WriteAll(const FileDescriptor& file, ByteView content) {
@@ -58,12 +100,14 @@ public:
     ~Replacement() { ::unlink(temporary.c_str()); }
 
     void Commit(ByteView content) {
+        RefuseIfLost(file);
         FileDescriptor output;
         Step(WriteStep::Create, [&] { return bool(output = Create()); });
         Step(WriteStep::Write, [&] { return WriteAll(output, content); });
         Step(WriteStep::Sync, [&] { return ::fsync(output.Number()) == 0; });
         Step(WriteStep::Close, [&] { return output.Close(); });
         Step(WriteStep::Rename, [&] { return ::rename(temporary.c_str(), file.c_str()) == 0; });
+        Step(WriteStep::SyncFolder, [&] { return SyncFolderOf(file); });
     }
 
 private:
@@ -113,16 +157,28 @@ std::vector<Path> ListFolders(const Path& folder) {
     return ListWhere(folder, &FolderExists);
 }
 
-Bytes ReadBytes(const Path& file) {
-    const FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+Bytes ReadBytes(const Path& file, std::size_t limit) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer.
+    const FileDescriptor input(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!input)
         ThrowLastError("read", file);
+    struct stat status;
+    if (::fstat(input.Number(), &status) != 0)
+        ThrowLastError("read", file);
+    if (S_ISDIR(status.st_mode))
+        throw FileError("read", file, std::make_error_code(std::errc::is_a_directory));
+    if (!S_ISREG(status.st_mode))
+        throw FileError("read", file, "it is not a regular file");
+    const auto tooLarge = [&] { return FileError("read", file, fmt::format("it is larger than {} bytes", limit)); };
+    if (std::uintmax_t(status.st_size) > limit)
+        throw tooLarge();
 
     Bytes content;
-    if (struct stat status; ::fstat(input.Number(), &status) == 0 && S_ISREG(status.st_mode))
-        content.reserve(status.st_size);
+    content.reserve(status.st_size);
     std::array<std::uint8_t, 1 << 16> block;
     while (const ssize_t count = ::read(input.Number(), block.data(), block.size())) {
+        if (count > 0 && content.size() + count > limit) // It grows while it is read.
+            throw tooLarge();
         if (count > 0)
             content.insert(content.end(), block.data(), block.data() + count);
         else if (errno != EINTR)
@@ -131,8 +187,8 @@ Bytes ReadBytes(const Path& file) {
     return content;
 }
 
-std::string ReadText(const Path& file) {
-    return std::string(WithoutByteOrderMark(AsText(ReadBytes(file))));
+std::string ReadText(const Path& file, std::size_t limit) {
+    return std::string(WithoutByteOrderMark(AsText(ReadBytes(file, limit))));
 }
 
 void Write(const Path& file, ByteView content) {
@@ -160,11 +216,32 @@ void CreateFolderFor(const Path& file) {
 }
 
 bool Delete(const Path& file) {
+    RefuseIfLost(file);
     if (::unlink(file.c_str()) == 0)
         return true;
     if (errno != ENOENT && errno != ENOTDIR)
         ThrowLastError("delete", file);
     return false;
+}
+
+bool KeepCopy(const Path& file, const Path& copy) {
+    RefuseIfLost(copy);
+    const Path temporary = copy.parent_path() / (".keeping-" + copy.filename().string());
+    ::unlink(temporary.c_str());
+    if (::link(file.c_str(), temporary.c_str()) == 0) {
+        if (::rename(temporary.c_str(), copy.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            throw FileError("write", copy, {error, std::generic_category()});
+        }
+        SyncFolderOf(copy);
+        return true;
+    }
+    if (errno == ENOENT)
+        return false;
+    // A file system without hard links, or one that refuses them.
+    Copy(file, copy);
+    return true;
 }
 
 DateTime LastWriteTime(const Path& file) {
@@ -181,6 +258,21 @@ void SetLastWriteTime(const Path& file, DateTime utc) {
     const std::array accessAndWrite{time, time};
     if (::utimensat(AT_FDCWD, file.c_str(), accessAndWrite.data(), 0) != 0)
         ThrowLastError("date", file);
+}
+
+void GuardFolder(const Path& folder, std::function<bool()> stillHeld) {
+    Guard() = {};
+    if (!stillHeld)
+        return;
+    std::error_code error;
+    Guard() = {.folder = std::filesystem::absolute(folder, error).lexically_normal(),
+               .stillHeld = std::move(stillHeld)};
+    if (!Guard().folder.has_filename()) // A trailing separator leaves an empty last part.
+        Guard().folder = Guard().folder.parent_path();
+}
+
+bool GuardedFolderLost() {
+    return Guard().Lost();
 }
 
 void FailWrites(std::function<bool(WriteStep, const Path&)> shouldFail) {

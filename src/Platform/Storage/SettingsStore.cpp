@@ -27,7 +27,7 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::Load() {
-    for (const auto& [key, value] : FromJson<std::map<std::string, Value>>(Files::ReadText(file))) {
+    for (const auto& [key, value] : FromJson<std::map<std::string, Value>>(Files::ReadText(file, MAX_FILE_SIZE))) {
         const auto* text = value.As<std::string>();
         values[key] = text ? Setting(*text) : Setting(FromValue<int>(value));
     }

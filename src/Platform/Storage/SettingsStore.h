@@ -17,6 +17,8 @@ class SettingsStore : public Tracked {
 public:
     /// In the data folder.
     static constexpr std::string_view FILE_NAME = "SettingsStore.json";
+    /// A larger file is taken as damaged.
+    static constexpr std::size_t MAX_FILE_SIZE = std::size_t(16) << 20;
 
     static SettingsStore& Current() { return Global<SettingsStore>(); }
 

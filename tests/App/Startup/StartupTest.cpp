@@ -119,7 +119,9 @@ TEST_F(Startup, UpdatesAndStoresTheLibraryAndASecondStartFetchesNoChunk) {
     ExpectTheWholeLibrary();
     EXPECT_THAT(progress[ProgressCategory::Content], ElementsAre(0.5f, 1, 1));
     EXPECT_TRUE(Audio::MusicManager::Instance()->Playing);
-    EXPECT_EQ(Files::List(game.folder / "data/Repositories").size(), 7u);
+    EXPECT_EQ(std::ranges::count_if(Files::List(game.folder / "data/Repositories"),
+                                    [](const auto& file) { return file.extension() != ".previous"; }),
+              7);
     Library::Pages().Get(1)->completed = true;
     Library::Save(Content::Shelf::Pages);
 

@@ -1,6 +1,8 @@
 #include "Core/Game/GameFeature.h"
 #include "Core/Saves/ImageStateManager.h"
 #include "Platform/Assets/Texture.h"
+#include "Platform/Device/NativeToast.h"
+#include "Platform/Runtime/Frame.h"
 #include "Support/Core/TestCore.h"
 
 #include <gmock/gmock.h>
@@ -125,18 +127,48 @@ TEST_F(SavedPicture, RestartWipesAllButTheFills) {
     EXPECT_EQ(State().FillsAvailable(), 0);
 }
 
-TEST_F(SavedPicture, FailedWriteLeavesTheOldSaveWhole) {
+TEST_F(SavedPicture, FailedWriteLeavesTheOldSaveWholeAndIsMadeAgainAtTheNextCheckpoint) {
     game.SaveColoring(page);
-    ImageStateManager::Update(1, 2, {});
-    Files::FailWrites([](Files::WriteStep step, const Files::Path& file) {
-        return step == Files::WriteStep::Write && file.parent_path().filename() == "Saves";
+    const std::string oldSave = Files::ReadText(ImageStateManager::GetSaveGamePath(*page));
+    const std::string oldPreview = Files::ReadText(ImageStateManager::GetPreviewPath(*page));
+    std::vector<std::string> toasts;
+    NativeToast::Shown().Add(Unowned([&](const NativeToast& toast) { toasts.push_back(toast.message); }));
+    bool full = true;
+    Files::FailWrites([&](Files::WriteStep step, const Files::Path& file) {
+        return full && step == Files::WriteStep::Write && file.parent_path().filename() == "Saves";
     });
-    ImageStateManager::Save(std::make_shared<Texture>(8, 8));
-    EXPECT_EQ(game.log.TakeExceptions().size(), 2u);
 
+    ImageStateManager::Update(1, 2, {});
+    ImageStateManager::Save(std::make_shared<Texture>(Bitmap(8, 8, Color::White())));
+    Phases().Checkpoint.Raise();
+    ImageStateManager::Update(2, 3, {});
+    game.Step();
+    EXPECT_THAT(game.log.TakeExceptions(), testing::Each(testing::HasSubstr("No space left on device")));
+    EXPECT_EQ(Files::ReadText(ImageStateManager::GetSaveGamePath(*page)), oldSave);
+    EXPECT_EQ(Files::ReadText(ImageStateManager::GetPreviewPath(*page)), oldPreview);
+    EXPECT_THAT(toasts, ElementsAre("The picture cannot be saved: the disk is full."));
+
+    full = false;
+    Phases().Checkpoint.Raise();
+    EXPECT_FALSE(ImageStateManager::HasUnsavedFiles());
+    EXPECT_NE(Files::ReadText(ImageStateManager::GetPreviewPath(*page)), oldPreview);
     Reopen();
-    EXPECT_THAT(Materials(), ElementsAre(1, 0, 0));
-    EXPECT_TRUE(ImageStateManager::LoadPagePreview(*page, 1));
+    EXPECT_THAT(Materials(), ElementsAre(1, 2, 3));
+    EXPECT_EQ(ImageStateManager::LoadPagePreview(*page, 1)->Pixels().At(0, 0), Color32(Color::White()));
+}
+
+TEST_F(SavedPicture, StateThatWaitsToBeWrittenIsTheOneThatOpens) {
+    game.OpenState(page);
+    Files::FailWrites([](Files::WriteStep step, const Files::Path&) { return step == Files::WriteStep::Write; });
+    ImageStateManager::Update(0, 5, {});
+    ImageStateManager::Save(nullptr);
+    EXPECT_TRUE(ImageStateManager::SavedStateExists(*page));
+    game.OpenState(game.AddPage(2, {.columns = 1, .rows = 1}));
+    game.OpenState(page);
+    EXPECT_THAT(Materials(), ElementsAre(5, 0, 0));
+    Files::FailWrites({});
+    Phases().Checkpoint.Raise();
+    game.log.TakeExceptions();
 }
 
 TEST_F(SavedPicture, PreviewIsSharedUntilItsLastOwnerLeaves) {

@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
@@ -79,6 +81,39 @@ TEST(Files, ReadsWholeFilesAndTellsAMissingOneFromAnUnreadableOne) {
     EXPECT_THAT([&] { Files::ReadBytes(folder.Path()); }, Throws<FileError>(Property(&FileError::NotFound, false)));
 }
 
+TEST(Files, ReadOnlyRegularFilesWithinTheirBoundAndNeverBlock) {
+    Testing::TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero");
+    Files::Write(folder / "large", std::string(101, 'x'));
+    const std::pair<std::string, std::string> refusals[] = {
+        {"fifo", "not a regular file"}, {"zero", "not a regular file"}, {"large", "larger than 100 bytes"}};
+    for (const auto& [name, reason] : refusals)
+        EXPECT_THAT([&] { Files::ReadBytes(folder / name, 100); }, ThrowsMessage<FileError>(HasSubstr(reason))) << name;
+    EXPECT_EQ(Files::ReadText(folder / "large", 101).size(), 101u);
+}
+
+TEST(Files, SyncTheFolderAfterTheRename) {
+    Testing::TestEngine engine;
+    std::vector<WriteStep> steps;
+    Files::FailWrites([&](WriteStep step, const auto&) { return steps.push_back(step), false; });
+    Files::Write(engine.WriteFile("owl", "old"), "new");
+    EXPECT_THAT(steps, ElementsAre(WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
+                                   WriteStep::Rename, WriteStep::SyncFolder));
+}
+
+TEST(Files, KeptCopyHoldsTheContentBeforeTheNextWrite) {
+    Testing::TemporaryFolder folder;
+    EXPECT_FALSE(Files::KeepCopy(folder / "pages", folder / "pages.previous"));
+    for (const char* content : {"one", "two", "three"}) {
+        Files::KeepCopy(folder / "pages", folder / "pages.previous");
+        Files::Write(folder / "pages", content);
+    }
+    EXPECT_EQ(Files::ReadText(folder / "pages.previous"), "two");
+    EXPECT_EQ(Files::ReadText(folder / "pages"), "three");
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre(folder / "pages", folder / "pages.previous"));
+}
+
 TEST(Paths, JoiningSkipsEmptyPartsAndARootedPartReplaces) {
     EXPECT_EQ(JoinPath("https://host/a", "b"), "https://host/a/b");
     EXPECT_EQ(JoinPath("a/", "b"), "a/b");
@@ -102,6 +137,29 @@ TEST(FolderLock, SecondInstanceIsRefusedUntilTheFirstEnds) {
         EXPECT_THAT(lockAgain, ThrowsMessage<std::runtime_error>(HasSubstr("Another instance")));
     }
     EXPECT_NO_THROW(lockAgain());
+}
+
+TEST(FolderLock, OnceItsFileOrFolderIsGoneNothingMoreIsWrittenIntoTheFolder) {
+    Testing::TemporaryFolder folder;
+    const auto data = folder / "data";
+    for (const bool wholeFolder : {false, true}) {
+        const FolderLock lock(data);
+        Files::Write(data / "save", "ours");
+        EXPECT_TRUE(lock.IsHeld());
+        EXPECT_FALSE(Files::GuardedFolderLost());
+
+        std::filesystem::remove_all(wholeFolder ? data : data / FolderLock::FILE_NAME);
+        // Another instance takes the folder, and saves.
+        std::filesystem::create_directories(data);
+        std::ofstream(data / FolderLock::FILE_NAME).put('\n');
+        std::ofstream(data / "save") << "theirs";
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_THAT([&] { Files::Write(data / "save", "ours"); }, ThrowsMessage<FileError>(HasSubstr("busy")));
+        EXPECT_THROW(Files::Delete(data / "save"), FileError);
+        EXPECT_TRUE(Files::GuardedFolderLost());
+        EXPECT_EQ(Files::ReadText(data / "save"), "theirs");
+        Files::Write(folder / "elsewhere", "ours");
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Core/Content/Library.h"
 #include "Core/Game/GameFeature.h"
+#include "Platform/Device/NativeToast.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Runtime/ScopeExit.h"
 #include "Platform/Storage/Files.h"
 #include "Playthroughs/Safety/Habits.h"
@@ -139,7 +141,6 @@ TEST_F(FailedWrites, LoseNothingThatWasSavedBefore) {
     const auto whole = LibraryCounts();
     OpenPicture(game, NUMBERED_PAGE);
     ColorOneRegion(game);
-    const std::vector<int> before = game.Picture().materials;
     const int played = Game::GameFeature::UserProperties().TotalImagesPlayed();
 
     std::vector<int> after;
@@ -150,16 +151,19 @@ TEST_F(FailedWrites, LoseNothingThatWasSavedBefore) {
             ColorOneRegion(game);
             after = game.Picture().materials;
         },
-        [&](const Files::Path& struck) {
+        [&](const Files::Path&) {
             EXPECT_EQ(LibraryCounts(), whole);
             EXPECT_TRUE(Library::Pages().Get(MATCHED_PAGE)->completed);
             EXPECT_EQ(Game::GameFeature::UserProperties().TotalImagesPlayed(), played);
             OpenPicture(game, NUMBERED_PAGE);
-            EXPECT_EQ(game.Picture().materials, struck.extension() == ".cbsave" ? before : after);
+            // A save that failed is made again at the next checkpoint, the quit at the latest.
+            EXPECT_EQ(game.Picture().materials, after);
         });
 }
 
-TEST_F(FailedWrites, OnAFullDiskLeaveTheGamePlayableAndItSavesOnceThereIsRoom) {
+TEST_F(FailedWrites, OnAFullDiskLeaveTheGamePlayableSayWhyAndSaveOnceThereIsRoom) {
+    std::vector<std::string> toasts;
+    NativeToast::Shown().Add(Unowned([&](const NativeToast& toast) { toasts.push_back(toast.message); }));
     Files::FailWrites([](WriteStep step, const Files::Path&) { return step == WriteStep::Write; });
     ReachGallery(game);
     OpenPicture(game, NUMBERED_PAGE);
@@ -168,8 +172,14 @@ TEST_F(FailedWrites, OnAFullDiskLeaveTheGamePlayableAndItSavesOnceThereIsRoom) {
     game.Resume();
     ColorOneRegion(game);
     const std::vector<int> work = game.Picture().materials;
+    game.PressKey(Key::Escape);
+    game.WaitForMenu();
+    game.StepSeconds(2);
     EXPECT_THAT(game.log.TakeExceptions(), testing::Each(testing::HasSubstr("Cannot write")));
+    EXPECT_THAT(toasts, testing::ElementsAre("The picture cannot be saved: the disk is full."));
+    EXPECT_TRUE(game.Sees(toasts.front()));
 
+    // Once there is room, the work left behind in the gallery is written at the next checkpoint: here, the quit.
     Files::FailWrites({});
     game.Restart();
     ReachGallery(game);

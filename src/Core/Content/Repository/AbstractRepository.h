@@ -87,13 +87,19 @@ public:
         return Platform::ToJson(storage, beautify ? Platform::JsonStyle::Indented : Platform::JsonStyle::Compact);
     }
 
-    /// Replaces all items. A file that is missing or unreadable changes nothing, and is logged only if required.
-    void FromFile(const std::string& path, bool fileRequired = false) {
+    /// Room for some hundred thousand records; a larger file is taken as damaged.
+    static constexpr std::size_t MAX_FILE_SIZE = std::size_t(128) << 20;
+
+    /// Replaces all items. A file that is missing or unreadable changes nothing, is logged only if required, and gives
+    /// false.
+    bool FromFile(const std::string& path, bool fileRequired = false) {
         try {
-            storage = Utility::Serialization::JSON::FromFile<RepositoryStorage<T>>(path);
+            storage = Utility::Serialization::JSON::FromFile<RepositoryStorage<T>>(path, MAX_FILE_SIZE);
+            return true;
         } catch (const std::exception& error) {
             if (fileRequired)
                 DebugLog::LogException(error);
+            return false;
         }
     }
 

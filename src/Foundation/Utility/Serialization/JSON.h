@@ -14,9 +14,10 @@ namespace Utility::Serialization {
 /// means.
 class JSON {
 public:
+    /// A file of more than `limit` bytes is refused before it is read.
     template <class T>
-    static T FromFile(const std::filesystem::path& path) {
-        return Platform::FromJson<T>(Platform::Files::ReadText(path));
+    static T FromFile(const std::filesystem::path& path, std::size_t limit = Platform::Files::READ_LIMIT) {
+        return Platform::FromJson<T>(Platform::Files::ReadText(path, limit));
     }
 
     /// Reads a built-in resource. An empty name throws std::invalid_argument.
