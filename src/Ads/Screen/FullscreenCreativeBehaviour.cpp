@@ -79,7 +79,8 @@ void FullscreenCreativeBehaviour::LoadPicture() {
             AdFailedToLoad.Raise();
     };
     textureRequsted = true;
-    VeshTextureLoader::Load(asked->creativeUrl, InstanceId(), {this, arrived}, {this, failed}, /*cacheFirst=*/true);
+    VeshTextureLoader::Load(asked->creativeUrl, InstanceId(), {this, arrived}, {this, failed}, /*cacheFirst=*/true,
+                            MAX_IMAGE_SIDE);
 }
 
 void FullscreenCreativeBehaviour::OnPictureArrived(const std::shared_ptr<Texture>& texture) {

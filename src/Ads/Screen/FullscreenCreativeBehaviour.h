@@ -18,6 +18,9 @@ namespace UI::Ads {
 /// themselves.
 class FullscreenCreativeBehaviour : public Platform::Component {
 public:
+    /// A little more than the screen's height. Only the picture of the current creative is kept.
+    static constexpr int MAX_IMAGE_SIDE = 2560;
+
     using CreativePtr = std::shared_ptr<::Ads::CrossPromo::CrossPromoCreative>;
 
     static Platform::Handle<FullscreenCreativeBehaviour> Instance();

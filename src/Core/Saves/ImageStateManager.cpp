@@ -53,7 +53,8 @@ SavedImageStateSimple ReadState(const std::string& path, const Bytes* unsaved = 
 std::shared_ptr<Texture> ReadPreview(const std::string& path) {
     std::shared_ptr<Texture> texture;
     LogFailure(path, [&] {
-        std::optional<Bitmap> pixels = DecodeImage(Files::ReadBytes(path, ImageStateManager::MAX_FILE_SIZE));
+        std::optional<Bitmap> pixels =
+            DecodeImage(Files::ReadBytes(path, ImageStateManager::MAX_FILE_SIZE), ImageStateManager::PREVIEW_SIZE);
         if (!pixels)
             throw DataError("the preview is not a readable image");
         DebugLog::LogFormat("LoadPagePreview selected format: {0}", "RGB24");

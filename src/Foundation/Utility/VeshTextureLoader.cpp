@@ -19,11 +19,12 @@ class SharedTextures : public Platform::Tracked {
 public:
     static SharedTextures& Current() { return Platform::Global<SharedTextures>(); }
 
-    void Request(const std::string& url, bool cacheFirst) {
+    void Request(const std::string& url, bool cacheFirst, int maxImageSide) {
         using namespace Network;
         try {
             WebAssetLoader::Get(url)
                 .AssetType(WebAssetContentType::Texture)
+                .MaxImageSide(maxImageSide)
                 .Caching(cacheFirst ? CachingStrategy::LocalFirst : CachingStrategy::RemoteFirst,
                          URLManager::GetCacheLocationFromUrl)
                 .OnTextureReceived({this, [this, url](const auto& texture) { OnArrived(url, texture); }})
@@ -71,13 +72,13 @@ private:
 } // namespace
 
 void VeshTextureLoader::Load(const std::string& url, int ownerId, OnLoaded onCompleted, Platform::Callback<> onError,
-                             bool cacheFirst) {
+                             bool cacheFirst, int maxImageSide) {
     const auto sample = Logs::PerformanceLogger::Sample("VeshTextureLoader.Load");
     SharedTextures& shared = SharedTextures::Current();
     const auto [entry, isNew] = shared.textures.try_emplace(url, ownerId, onCompleted, onError);
     if (isNew) {
         DebugLog::Log("VeshTextureLoader New Requeste: " + url);
-        return shared.Request(url, cacheFirst);
+        return shared.Request(url, cacheFirst, maxImageSide);
     }
 
     entry->second.AddOwner(ownerId, onCompleted, onError);
@@ -89,12 +90,13 @@ void VeshTextureLoader::Load(const std::string& url, int ownerId, OnLoaded onCom
     onCompleted(texture);
 }
 
-void VeshTextureLoader::Load(const std::string& url, int ownerId, OnLoaded onCompleted, bool cacheFirst) {
-    Load(url, ownerId, std::move(onCompleted), nullptr, cacheFirst);
+void VeshTextureLoader::Load(const std::string& url, int ownerId, OnLoaded onCompleted, bool cacheFirst,
+                             int maxImageSide) {
+    Load(url, ownerId, std::move(onCompleted), nullptr, cacheFirst, maxImageSide);
 }
 
-void VeshTextureLoader::Load(const std::string& url, OnLoaded onCompleted, bool cacheFirst) {
-    Load(url, 0, std::move(onCompleted), nullptr, cacheFirst);
+void VeshTextureLoader::Load(const std::string& url, OnLoaded onCompleted, bool cacheFirst, int maxImageSide) {
+    Load(url, 0, std::move(onCompleted), nullptr, cacheFirst, maxImageSide);
 }
 
 void VeshTextureLoader::UnloadTexture(const std::string& url, int ownerId) {

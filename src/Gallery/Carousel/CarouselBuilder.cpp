@@ -7,6 +7,9 @@
 #include "Platform/Assets/Texture.h"
 #include "Platform/Scene/Scene.h"
 
+#include <algorithm>
+#include <span>
+
 namespace UI::MainMenu {
 
 using namespace Platform;
@@ -29,6 +32,7 @@ void LoadBannerImage(Handle<CarouselElementSimpleImage> tile, const std::string&
     try {
         WebAssetLoader::Get(url)
             .AssetType(WebAssetContentType::Texture)
+            .MaxImageSide(CarouselBuilder::MAX_BANNER_IMAGE_SIDE)
             .Caching(CachingStrategy::LocalFirst, URLManager::GetCacheLocationFromUrl)
             .OnTextureReceived(Unowned(onArrived))
             .OnError(
@@ -46,7 +50,10 @@ void CarouselBuilder::SetupBanners(const std::vector<BannerBuilderData>& banners
         while (parent->ChildCount() > 0)
             DestroyImmediately(parent->Child(0));
 
-    for (const BannerBuilderData& banner : banners) {
+    if (banners.size() > MAX_BANNERS)
+        DebugLog::LogWarningFormat("CarouselBuilder: {0} banners, of which the first {1} are shown", banners.size(),
+                                   MAX_BANNERS);
+    for (const BannerBuilderData& banner : std::span(banners).first(std::min(banners.size(), MAX_BANNERS))) {
         if (banner.BannerType == BannerType::WeeklyChallenge)
             WeeklyChallengesBanner = Instantiate(challengeTemplate, Carousel->Container());
         else

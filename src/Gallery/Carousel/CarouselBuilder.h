@@ -10,6 +10,11 @@ namespace UI::MainMenu {
 /// Gives the carousel its tiles and dots, and leads a tapped banner into the gallery.
 class CarouselBuilder : public Platform::Component {
 public:
+    /// Twice the width at which a banner is shown.
+    static constexpr int MAX_BANNER_IMAGE_SIDE = 2048;
+    /// Each keeps its picture while the gallery is shown, so the rest of a longer list is left out.
+    static constexpr std::size_t MAX_BANNERS = 10;
+
     Platform::Handle<MainMenu::Carousel> Carousel;
     Platform::Handle<GalleryHeaderBuilder> galleryHeaderBuilder;
     Platform::Handle<GridBuilder::MultiGridBuilder> gridBuilder;

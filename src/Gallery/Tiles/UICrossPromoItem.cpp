@@ -47,7 +47,8 @@ void UICrossPromoItem::OnVisibilityChanged(bool visible) {
         ShowCover(texture);
         Report(Analytics::CustomEvent::AD_VIEW);
     };
-    Utility::VeshTextureLoader::Load(offer->ImagePath, InstanceId(), {&pendingImage.emplace(), onLoaded}, true);
+    Utility::VeshTextureLoader::Load(offer->ImagePath, InstanceId(), {&pendingImage.emplace(), onLoaded}, true,
+                                     MAX_IMAGE_SIDE);
 }
 
 void UICrossPromoItem::ShowCover(const std::shared_ptr<Texture>& texture) {

@@ -11,6 +11,9 @@ namespace UI::MainMenu::GridBuilder {
 /// The tile of another app.
 class UICrossPromoItem : public AbstractUIGridItem {
 public:
+    /// Twice the size of the tile.
+    static constexpr int MAX_IMAGE_SIDE = 1024;
+
     using Offer = std::shared_ptr<::Ads::CrossPromo::CrossPromoOffer>;
 
     Platform::Handle<Platform::Image> OfferCover;

@@ -90,9 +90,9 @@ std::shared_ptr<Asset> Bundle::Decode(Entry* entry, Decoder decode) {
 
 std::shared_ptr<Texture> Bundle::LoadTexture(std::string_view assetName) {
     return std::static_pointer_cast<Texture>(Decode(Find(BundleFormat::TEXTURE_CLASS, assetName), [](ByteView content) {
-        std::optional<Bitmap> bitmap = DecodeImage(content);
+        std::optional<Bitmap> bitmap = DecodeImage(content, MAX_TEXTURE_SIDE);
         if (!bitmap)
-            throw DataError("the texture is not an image");
+            throw DataError("the texture is not an image, or is too large");
         return std::make_shared<Texture>(std::move(*bitmap));
     }));
 }

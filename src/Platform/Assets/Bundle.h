@@ -21,6 +21,8 @@ class Bundle {
 public:
     /// Of all that a bundle unpacks to.
     static constexpr std::size_t MAX_SIZE = 256 << 20;
+    /// For every texture in a bundle: previews, pictures and stickers. Twice the width of the screen.
+    static constexpr int MAX_TEXTURE_SIDE = 2048;
 
     /// Null if the data is no bundle, or is damaged, cut short or too large.
     static std::shared_ptr<Bundle> FromBytes(ByteView bytes);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <jpeglib.h> // Needs <cstdio> before it.
@@ -73,18 +74,18 @@ struct JpegOutput : jpeg_destination_mgr {
     Bytes bytes;
 };
 
-bool IsDecodableSize(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
+bool IsDecodableSize(std::int64_t width, std::int64_t height, int maxSide) {
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide;
 }
 
-std::optional<Bitmap> DecodePng(ByteView bytes) {
+std::optional<Bitmap> DecodePng(ByteView bytes, int maxSide) {
     if (IsInterlacedPngOf16Bits(bytes)) {
-        const auto plain = WithoutInterlace(bytes, MAX_IMAGE_SIDE);
-        return plain ? DecodePng(*plain) : std::nullopt;
+        const auto plain = WithoutInterlace(bytes, maxSide);
+        return plain ? DecodePng(*plain, maxSide) : std::nullopt;
     }
     PngImage image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
-        !IsDecodableSize(image.width, image.height))
+        !IsDecodableSize(image.width, image.height, maxSide))
         return std::nullopt;
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
@@ -94,14 +95,23 @@ std::optional<Bitmap> DecodePng(ByteView bytes) {
     return bitmap;
 }
 
-std::optional<Bitmap> DecodeJpeg(ByteView bytes) try {
+std::optional<Bitmap> DecodeJpeg(ByteView bytes, int maxSide) try {
     JpegCodec<jpeg_decompress_struct> codec;
     jpeg_create_decompress(&codec);
     jpeg_mem_src(&codec, bytes.data(), bytes.size());
     jpeg_read_header(&codec, true);
-    if (!IsDecodableSize(codec.image_width, codec.image_height))
+    if (!IsDecodableSize(codec.image_width, codec.image_height, MAX_IMAGE_SIDE))
         return std::nullopt;
+    // The decoder itself can scale by 1/2, 1/4 and 1/8, at a fraction of the cost of decoding it whole.
     codec.out_color_space = JCS_EXT_RGBA;
+    codec.scale_num = 1;
+    for (codec.scale_denom = 1;; codec.scale_denom *= 2) {
+        jpeg_calc_output_dimensions(&codec);
+        if (codec.scale_denom == 8 || IsDecodableSize(codec.output_width, codec.output_height, maxSide))
+            break;
+    }
+    if (!IsDecodableSize(codec.output_width, codec.output_height, maxSide))
+        return std::nullopt;
     jpeg_start_decompress(&codec);
 
     Bitmap bitmap(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height));
@@ -116,11 +126,12 @@ std::optional<Bitmap> DecodeJpeg(ByteView bytes) try {
 
 } // namespace
 
-std::optional<Bitmap> DecodeImage(ByteView bytes) {
+std::optional<Bitmap> DecodeImage(ByteView bytes, int maxSide) {
+    maxSide = std::min(maxSide, MAX_IMAGE_SIDE);
     if (AsText(bytes).starts_with("\x89PNG"))
-        return DecodePng(bytes);
+        return DecodePng(bytes, maxSide);
     if (AsText(bytes).starts_with("\xFF\xD8"))
-        return DecodeJpeg(bytes);
+        return DecodeJpeg(bytes, maxSide);
     return std::nullopt;
 }
 

@@ -7,11 +7,13 @@
 
 namespace Platform {
 
-/// The longest side of an image that will be decoded.
+/// The longest side of an image that will be decoded at all.
 inline constexpr int MAX_IMAGE_SIDE = 8192;
 
-/// Reads PNG or JPEG, whichever it is. None if it is neither, or is damaged, cut short or too large.
-std::optional<Bitmap> DecodeImage(ByteView bytes);
+/// Reads PNG or JPEG, whichever it is. The header is read first: a JPEG with a side longer than `maxSide` is scaled
+/// down by a power of two while it is decoded, if that makes it fit, and any other image so large gives none without
+/// being decoded. None also if it is neither, or is damaged or cut short.
+std::optional<Bitmap> DecodeImage(ByteView bytes, int maxSide = MAX_IMAGE_SIDE);
 
 /// Equal bitmaps give equal bytes. Both throw DataError for an empty bitmap.
 Bytes EncodePng(const Bitmap& bitmap);

@@ -67,7 +67,8 @@ std::optional<std::string> LoadText(std::string_view path) {
 
 std::shared_ptr<Texture> LoadTexture(std::string_view path) {
     return LoadOnce<Texture>(path, [&] {
-        auto bitmap = ReadResource(Find(path, {".png", ".jpg"}), "an image", &DecodeImage);
+        auto bitmap =
+            ReadResource(Find(path, {".png", ".jpg"}), "an image", [](ByteView bytes) { return DecodeImage(bytes); });
         return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
     });
 }

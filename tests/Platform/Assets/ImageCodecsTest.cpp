@@ -3,6 +3,7 @@
 #include "Platform/Storage/Encoding.h"
 #include "Platform/Storage/Value.h"
 #include "Support/Platform/DeepPng.h"
+#include "Support/Platform/ImageBomb.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +86,33 @@ TEST(ImageCodecs, InterlacedPngOf16BitsGivesThePixelsOfItsPlainTwin) {
                         ElementsAre(near(0), near(1), near(2), 255))
                 << x << ", " << y;
         }
+}
+
+TEST(ImageCodecs, ImageBeyondItsBudgetIsScaledDownAsAJpegAndOtherwiseRefused) {
+    const Bitmap wide(4000, 40, {200, 100, 50});
+    const Bytes png = EncodePng(wide), jpeg = EncodeJpeg(wide, 90);
+    struct Row {
+        int maxSide;
+        std::optional<std::pair<int, int>> pngSize, jpegSize;
+    };
+    const Row rows[] = {{4000, {{4000, 40}}, {{4000, 40}}},
+                        {3999, std::nullopt, {{2000, 20}}},
+                        {1000, std::nullopt, {{1000, 10}}},
+                        {600, std::nullopt, {{500, 5}}},
+                        {499, std::nullopt, std::nullopt}};
+    const auto sizeOf = [](const std::optional<Bitmap>& bitmap) {
+        return bitmap ? std::optional(std::pair(bitmap->width, bitmap->height)) : std::nullopt;
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(sizeOf(DecodeImage(png, row.maxSide)), row.pngSize) << row.maxSide;
+        EXPECT_EQ(sizeOf(DecodeImage(jpeg, row.maxSide)), row.jpegSize) << row.maxSide;
+    }
+    EXPECT_THAT(DecodeImage(jpeg, 1000)->At(500, 5), AllOf(Field(&Color32::r, Gt(190)), Field(&Color32::b, Lt(60))));
+
+    EXPECT_EQ(DecodeImage(Testing::ImageBomb(300, 200)), Bitmap(300, 200, Color32(0, 0, 0, 0)));
+    const Bytes bomb = Testing::ImageBomb(MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
+    EXPECT_LT(bomb.size(), 2u << 20);
+    EXPECT_FALSE(DecodeImage(bomb, 2048));
 }
 
 } // namespace

@@ -32,7 +32,9 @@ void NotificationProperties::Fields(Platform::Archive& field) {
 }
 
 void NotificationProperties::LoadImage(Platform::Callback<> onComplete) const {
-    Utility::VeshTextureLoader::Load(ImagePath, Platform::Unowned(std::move(onComplete)), true);
+    constexpr int LARGE_NOTIFICATION_PICTURE = 1024; // As wide as a phone shows one, twice over.
+    Utility::VeshTextureLoader::Load(ImagePath, Platform::Unowned(std::move(onComplete)), true,
+                                     LARGE_NOTIFICATION_PICTURE);
 }
 
 void NotificationProperties::UnloadImage() const {

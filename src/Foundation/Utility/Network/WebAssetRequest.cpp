@@ -25,6 +25,12 @@ WebAssetRequest& WebAssetRequest::AssetType(WebAssetContentType assetContentType
     return *this;
 }
 
+WebAssetRequest& WebAssetRequest::MaxImageSide(int pixels) {
+    if (Accepts("WebAssetRequest.MaxImageSide non-critical error: can't change the image size of sent request."))
+        maxImageSide = pixels;
+    return *this;
+}
+
 WebAssetRequest& WebAssetRequest::Caching(CachingStrategy strategy, CachePathProvider cachePathProvider) {
     if (!Accepts("WebAssetRequest.Caching non-critical error: can't caching strategy for sent request."))
         return *this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/Utility/Network/WebResponse.h"
+#include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Runtime/Event.h"
 #include "Platform/Runtime/Routine.h"
 #include "Platform/Storage/Bytes.h"
@@ -63,6 +64,9 @@ public:
     /// The bundle cache keeps each version of a URL apart.
     WebAssetRequest& Version(std::uint32_t bundleVersion, std::uint32_t bundleCRC);
     WebAssetRequest& AudioClipType(Platform::AudioType type);
+    /// For a texture: the longest side that the picture is given, in pixels. Some small multiple of the size at which
+    /// it is shown; a larger one is scaled down while it is decoded, or refused as damaged.
+    WebAssetRequest& MaxImageSide(int pixels);
     WebAssetRequest& Body(std::string_view data);
     WebAssetRequest& Body(Platform::ByteView data) { return Body(Platform::AsText(data)); }
     WebAssetRequest& Body(std::vector<Platform::FormSection> data);
@@ -144,6 +148,7 @@ private:
     std::uint32_t id;
     WebAssetContentType contentType = WebAssetContentType::Default;
     Platform::AudioType audioType = Platform::AudioType::Unknown;
+    int maxImageSide = Platform::MAX_IMAGE_SIDE;
     std::uint32_t version = 0;
     std::uint32_t crc = 0;
 

@@ -112,7 +112,7 @@ std::shared_ptr<WebAssetRequest> WebAssetRequest::RequestFromCache() {
     if (cachePath->empty())
         throw std::invalid_argument("A request with caching needs a cache path (url)");
     const auto cache = std::make_shared<WebAssetRequest>(std::filesystem::absolute(*cachePath), message.method);
-    cache->AssetType(contentType).AllowLocalFile();
+    cache->AssetType(contentType).MaxImageSide(maxImageSide).AllowLocalFile();
     cache->requestFromCache = true;
     return cache;
 }
@@ -122,6 +122,7 @@ std::shared_ptr<WebAssetRequest> WebAssetRequest::RequestFromRemote(HttpMethod r
                         url, *cachePath);
     const auto remote = std::make_shared<WebAssetRequest>(url, requestMethod);
     remote->AssetType(requestMethod == HttpMethod::Head ? WebAssetContentType::Default : contentType)
+        .MaxImageSide(maxImageSide)
         .AllowLocalFile(message.allowLocalFile);
     return remote;
 }

@@ -54,7 +54,7 @@ Routine WebAssetRequest::Fetch(WebResponse& response) {
         co_await Platform::NextFrame();
     }
     response = {transfer.TakeResponse()};
-    response.Decode(contentType, audioType);
+    response.Decode(contentType, audioType, maxImageSide);
 }
 
 Routine WebAssetRequest::FetchBundle(WebResponse& response) {

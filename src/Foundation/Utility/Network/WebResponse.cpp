@@ -6,7 +6,7 @@
 
 namespace Utility::Network {
 
-void WebResponse::Decode(WebAssetContentType type, Platform::AudioType audioType) {
+void WebResponse::Decode(WebAssetContentType type, Platform::AudioType audioType, int maxImageSide) {
     if (!Succeeded())
         return;
     switch (type) {
@@ -14,13 +14,13 @@ void WebResponse::Decode(WebAssetContentType type, Platform::AudioType audioType
     case WebAssetContentType::AssetBundle: bundle = Platform::Bundle::FromBytes(Platform::AsBytes(body)); break;
     case WebAssetContentType::AudioClip: audioClip = Platform::AudioClip::Decode(body, audioType); break;
     case WebAssetContentType::Texture:
-        if (std::optional<Platform::Bitmap> pixels = Platform::DecodeImage(Platform::AsBytes(body)))
+        if (std::optional<Platform::Bitmap> pixels = Platform::DecodeImage(Platform::AsBytes(body), maxImageSide))
             texture = std::make_shared<Platform::Texture>(std::move(*pixels));
         break;
     }
     if (!bundle && !audioClip && !texture) {
         result = Platform::HttpResult::DataProcessingError;
-        error = "The data is damaged, or not of the kind that was asked for";
+        error = "The data is damaged, too large, or not of the kind that was asked for";
     }
 }
 

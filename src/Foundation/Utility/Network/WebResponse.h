@@ -16,8 +16,9 @@ enum class WebAssetContentType { Default, AssetBundle, AudioClip, Texture };
 
 /// A finished request, with the asset that its body holds.
 struct WebResponse : Platform::HttpResponse {
-    /// Turns a success into a data-processing error if the body is not of that type.
-    void Decode(WebAssetContentType type, Platform::AudioType audioType);
+    /// Turns a success into a data-processing error if the body is not of that type, or is a picture larger than
+    /// `maxImageSide` that cannot be scaled down to it (Platform::DecodeImage).
+    void Decode(WebAssetContentType type, Platform::AudioType audioType, int maxImageSide);
 
     std::shared_ptr<Platform::Texture> texture;
     std::shared_ptr<Platform::Bundle> bundle;
