@@ -12,7 +12,8 @@ namespace Platform {
 struct Application {
     static Application& Current() { return Global<Application>(); }
 
-    /// The folder "share" beside the folder of the running program.
+    /// The program's own files. Installed, they are in "share/games/NAME" beside the folder of the program NAME; in the
+    /// build, in "share" beside it, shared by all its programs.
     static std::filesystem::path DefaultShareFolder();
 
     std::string productName;
