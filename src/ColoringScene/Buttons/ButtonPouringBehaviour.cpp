@@ -15,6 +15,7 @@ using ColoringBook::Saves::ImageStateManager;
 
 void ButtonPouringBehaviour::OnCreate() {
     isPouringFeatureAvailable = false;
+    OnPouringUsed.Add(this, [] { Game::GameManager::Events().PouringUsed.Raise(); });
     Owner().SetActive(false);
 }
 

@@ -12,7 +12,7 @@ public:
     AidCounter AvailablePouringsCounter;
     bool isPouringFeatureAvailable = false;
 
-    Platform::Event<> OnPouringUsed;
+    Platform::Event<> OnPouringUsed; ///< Passed on to the hub's PouringUsed.
 
     void SetImage(ColoringBook::IImageWithIndex& picture);
 

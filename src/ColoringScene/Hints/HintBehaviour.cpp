@@ -18,6 +18,7 @@ using namespace Platform;
 
 void HintBehaviour::OnCreate() {
     AbstractButtonBehaviour::OnCreate();
+    OnHintUsed.Add(this, [] { Game::GameManager::Events().HintUsed.Raise(); });
     Owner().SetActive(false);
 }
 

@@ -21,7 +21,7 @@ public:
     int HintSuggestionTimer = 1;
 
     /// Achievements and challenges listen, but nothing raises it.
-    Platform::Event<> OnHintUsed;
+    Platform::Event<> OnHintUsed; ///< Passed on to the hub's HintUsed.
 
     void SetImage(IImageWithIndex& picture);
 

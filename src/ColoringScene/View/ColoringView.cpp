@@ -28,6 +28,11 @@ ColoringView::Stage ColoringView::CurrentStage() const {
 
 void ColoringView::OnCreate() {
     AbstractColoringView::OnCreate();
+    // Before anyone on the screen subscribes, so that what is counted is counted before the screen marks the page.
+    auto& picture = Image();
+    picture.RegionColorChanged.Add(
+        this, [](int region, int material) { GameManager::Events().RegionColorChanged.Raise(region, material); });
+    picture.ImageCompleted.Add(this, [] { GameManager::Events().ImageCompleted.Raise(); });
     if (Zoom)
         Zoom->Rescaler = CameraRescaler;
     ButtonCompleteWithProgress->SetActive(true);

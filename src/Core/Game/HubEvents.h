@@ -80,6 +80,12 @@ struct HubEvents {
     GameManagerEvent FillGranted;
     GameManagerEvent FillToolUsed;
 
+    // What the player did on the game's coloring screen, passed on from its picture, hint button and pour button.
+    HubEvent<int /*region*/, int /*material*/> RegionColorChanged;
+    GameManagerEvent ImageCompleted;
+    GameManagerEvent HintUsed;
+    GameManagerEvent PouringUsed;
+
     // Raise these through the GameManager, which remembers the color id.
     GameManagerIntValueEvent ColorCustomisationRequested;
     GameManagerIntValueEvent ColorCustomisationDone;

@@ -1,13 +1,9 @@
 #include "Gallery/Progression/DeedListener.h"
 
 #include "Coloring/Capture/ImageCaptureMaster.h"
-#include "Coloring/Images/AbstractImage.h"
-#include "ColoringScene/Buttons/ButtonPouringBehaviour.h"
-#include "ColoringScene/Hints/HintBehaviour.h"
-#include "ColoringScene/View/ColoringView.h"
+#include "Core/Game/GameManager.h"
 #include "Core/Game/SceneService.h"
 #include "Core/Saves/ImageStateManager.h"
-#include "Platform/Scene/Scene.h"
 
 namespace Progression {
 
@@ -25,24 +21,22 @@ void DeedListener::On(Deed deed, std::function<void()> handler) {
 
 void DeedListener::NewSceneLoaded(const std::string& sceneName) {
     const Tracked* receiver = &inThisScene.emplace();
-    if (sceneHandlers.empty() || sceneName != Game::SceneService::GameSceneName())
+    if (sceneName != Game::SceneService::GameSceneName())
         return;
 
-    auto* view = Scene::FindFirst<UI::ColoringScene::ColoringView>(Inactive::Included);
-    auto* hint = Scene::FindFirst<ColoringBook::HintBehaviour>(Inactive::Included);
-    auto* pouring = Scene::FindFirst<UI::ColoringScene::ButtonPouringBehaviour>(Inactive::Included);
+    auto& hub = Game::GameManager::Events();
     for (const auto& [deed, handler] : sceneHandlers) {
-        if (deed == Deed::RegionFilled && view)
-            view->Image().RegionColorChanged.Add(receiver, [handler = handler](int /*region*/, int material) {
+        if (deed == Deed::RegionFilled)
+            hub.RegionColorChanged.Add(receiver, [handler = handler](int /*region*/, int material) {
                 if (material != 0)
                     handler();
             });
-        else if (deed == Deed::ImageCompleted && view)
-            view->Image().ImageCompleted.Add(receiver, handler);
-        else if (deed == Deed::HintUsed && hint)
-            hint->OnHintUsed.Add(receiver, handler);
-        else if (deed == Deed::PouringUsed && pouring)
-            pouring->OnPouringUsed.Add(receiver, handler);
+        else if (deed == Deed::ImageCompleted)
+            hub.ImageCompleted.Add(receiver, handler);
+        else if (deed == Deed::HintUsed)
+            hub.HintUsed.Add(receiver, handler);
+        else if (deed == Deed::PouringUsed)
+            hub.PouringUsed.Add(receiver, handler);
     }
 }
 

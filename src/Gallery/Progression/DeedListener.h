@@ -13,8 +13,8 @@ namespace Progression {
 /// What the player does that can be counted.
 enum class Deed { RegionFilled, ImageCompleted, HintUsed, PouringUsed, ImageReset, ImageShared, ImageSaved };
 
-/// Connects one achievement or challenge to the deeds that it counts. The first four happen on the coloring screen, and
-/// are heard from the next scene load on.
+/// Connects one achievement or challenge to the deeds that it counts. The first four happen on the game's coloring
+/// screen, which passes them to the hub; they are heard from the next load of that scene on.
 class DeedListener {
 public:
     void On(Deed deed, std::function<void()> handler);
