@@ -26,7 +26,7 @@ constexpr std::uint32_t MAX_ACTIVE_PROMOTIONS = 5;
 
 bool OnContentUpdateIndexLoaded(const std::string& text) {
     DebugLog::LogFormat("Loading content updates: {0} bytes", DecodeUtf8(text).size());
-    ApplicationContentUpdates& index = ContentStatus::Instance().updates;
+    ApplicationContentUpdates& index = ContentStatus::Current().updates;
     try {
         index = FromJson<ApplicationContentUpdates>(text);
     } catch (const DataError& error) {
@@ -44,7 +44,7 @@ bool OnContentUpdateIndexLoaded(const std::string& text) {
 Routine UpdateIndex() {
     const std::string& url = ApplicationSettingsProvider::Current().contentUpdateURL;
     const std::optional<Uri> uri = Uri::Parse(url);
-    ContentStatus::Instance().indexIsLocal = uri && uri->IsFile();
+    ContentStatus::Current().indexIsLocal = uri && uri->IsFile();
     return FetchDocument({.url = url,
                           .mayBeLocal = true,
                           .errorFormat = "Update loader error: \"{0}\"",
@@ -82,7 +82,7 @@ Routine UpdateLibrary(ProgressReport report) {
     std::vector<Document> chunks;
     for (std::string& url : index.ChunkUrls())
         chunks.push_back({.url = std::move(url),
-                          .mayBeLocal = ContentStatus::Instance().indexIsLocal,
+                          .mayBeLocal = ContentStatus::Current().indexIsLocal,
                           .caching = Utility::Network::CachingStrategy::LocalFirst,
                           .read = addChunk});
     Routine fetch = FetchDocuments(std::move(chunks), MAX_ACTIVE_CHUNKS);
@@ -169,7 +169,7 @@ Routine UpdateContent(ProgressReport report) {
     report(ProgressCategory::Banner, 1);
 
     StickerWizard::Instance().Update();
-    ContentStatus::Instance().lastUpdateTime = DateTime::Now();
+    ContentStatus::Current().lastUpdateTime = DateTime::Now();
 }
 
 } // namespace ApplicationSupport

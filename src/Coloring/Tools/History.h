@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Foundation/Utility/AbstractSingleton.h"
 #include "Platform/Runtime/Color.h"
-#include "Platform/Runtime/Global.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,10 +19,8 @@ struct HistoryEntry {
 
 /// The change of a plain or matched picture that the player may take back: only the latest, and only once.
 /// Those pictures clear it when they are created; under the other kinds it is stale.
-class History {
+class History : public Utility::AbstractSingleton<History> {
 public:
-    static History& Instance() { return Platform::Global<History>(); }
-
     [[nodiscard]] bool CanUndo() const { return latest.has_value(); }
     void Add(std::uint32_t region, int before, Platform::Color colorBefore, int after, Platform::Color colorAfter);
     /// Throws unless CanUndo().

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "Core/ApplicationSupport/ApplicationContentUpdates.h"
-#include "Foundation/Utility/AbstractSingleton.h"
 #include "Platform/Runtime/DateTime.h"
+#include "Platform/Runtime/Global.h"
 
 namespace ApplicationSupport {
 
 /// What the content update leaves behind for the rest of the game.
-struct ContentStatus : Utility::AbstractSingleton<ContentStatus> {
+struct ContentStatus {
     static constexpr Platform::TimeSpan MIN_UPDATE_PERIOD{Platform::TimeSpan::TICKS_PER_DAY};
 
+    static ContentStatus& Current() { return Platform::Global<ContentStatus>(); }
+
     /// Empty until an index has been read.
-    static const ApplicationContentUpdates& Updates() { return Instance().updates; }
+    static const ApplicationContentUpdates& Updates() { return Current().updates; }
 
     /// Whether it is time to go back to the start scene, where the update runs.
     static bool ApplicationNeedUpdate() {
-        const Platform::DateTime lastUpdate = Instance().lastUpdateTime;
+        const Platform::DateTime lastUpdate = Current().lastUpdateTime;
         return Platform::DateTime::Now() - lastUpdate > MIN_UPDATE_PERIOD;
     }
 

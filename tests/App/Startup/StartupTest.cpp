@@ -219,7 +219,7 @@ TEST_F(Startup, AfterADayOnlyTheContentIsUpdatedAndWithdrawnPagesGo) {
     index.ErasePages = {2, 10, 11, 404};
     ServeIndex();
 
-    game.GameClock().SetLocalTime(ContentStatus::Instance().lastUpdateTime.AddDays(1));
+    game.GameClock().SetLocalTime(ContentStatus::Current().lastUpdateTime.AddDays(1));
     EXPECT_FALSE(ContentStatus::ApplicationNeedUpdate());
     game.Step();
     EXPECT_TRUE(ContentStatus::ApplicationNeedUpdate());

@@ -28,7 +28,7 @@ protected:
         writer.AddSprite("cat", "cat");
         bundle = Platform::AsText(writer.Finish());
         server.Serve("/bundles/pets", bundle);
-        ContentStatus::Instance().updates.ServerContentUrl = server.Url("/bundles");
+        ContentStatus::Current().updates.ServerContentUrl = server.Url("/bundles");
     }
 
     /// Notes the name of what arrives.
@@ -113,13 +113,13 @@ TEST_F(AssetLoading, EveryFailureDeliversNoneAndCanBeTriedAgain) {
     Load(2, {"cat", "missing"});
     EXPECT_THAT(Await(3), ElementsAre("none", "none", "none"));
 
-    ContentStatus::Instance().updates.ServerContentUrl = "";
+    ContentStatus::Current().updates.ServerContentUrl = "";
     Load(1, {"cat", "pets"});
     Load(1, {"cat", "pets"});
     EXPECT_THAT(Await(2), ElementsAre("none", "none"));
     EXPECT_FALSE(Loader::GetProgressDownloading("pets"));
 
-    ContentStatus::Instance().updates.ServerContentUrl = server.Url("/bundles");
+    ContentStatus::Current().updates.ServerContentUrl = server.Url("/bundles");
     const auto retry = [this] {
         server.Serve("/bundles/missing", bundle);
         Load(1, {"cat", "missing"});
@@ -138,7 +138,7 @@ TEST_F(AssetLoading, ServerCannotNameAFileOfThePlayer) {
     }
 
     game.WriteFile("pets", bundle);
-    ContentStatus::Instance().updates.ServerContentUrl = "file://" + game.folder.Path().string();
+    ContentStatus::Current().updates.ServerContentUrl = "file://" + game.folder.Path().string();
     Load(1, {"cat", "pets"});
     EXPECT_THAT(Await(1), ElementsAre("none"));
     EXPECT_THAT(server.Requests(), IsEmpty());

@@ -36,7 +36,7 @@ void VeshResourceLoader::Load(const AssetRequest& request) {
     task->OnLoadComplete.Add(this, [this, request] { OnBundleLoaded(request); });
     if (isFirst)
         Download(url, url == BundlePathResolver::AsBuiltinContent(name) ||
-                          ApplicationSupport::ContentStatus::Instance().indexIsLocal);
+                          ApplicationSupport::ContentStatus::Current().indexIsLocal);
 }
 
 void VeshResourceLoader::Download(const std::string& url, bool mayBeLocal) {
