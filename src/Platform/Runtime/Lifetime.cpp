@@ -1,9 +1,6 @@
 #include "Platform/Runtime/Lifetime.h"
 
-#include "Platform/Runtime/Handle.h"
-
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace Platform {
@@ -49,10 +46,6 @@ void Lifetime::End() const {
 int NextInstanceId() {
     static int last = 0;
     return ++last;
-}
-
-void ThrowEmptyHandle() {
-    throw std::logic_error("An empty handle was used: its target was never set, or is gone.");
 }
 
 } // namespace Platform
