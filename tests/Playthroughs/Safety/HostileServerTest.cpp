@@ -330,7 +330,7 @@ TEST_F(HostileServer, HoldsUpTheStartOnlyAFewSecondsWhateverItCallsItself) {
         EXPECT_EQ(Content::Library::Pages().Get(SERVER_PAGE), nullptr);
 
         // The update goes on in the background, and each trickling transfer is given up at the stall limit.
-        const auto& status = ApplicationSupport::ContentStatus::Instance();
+        const auto& status = ApplicationSupport::ContentStatus::Current();
         const DateTime before = status.lastUpdateTime;
         ASSERT_TRUE(game.StepUntil([&] { return status.lastUpdateTime != before; }));
         EXPECT_LT(WallClock::now() - start, HttpClient::Current().limits.stall + 5s);
