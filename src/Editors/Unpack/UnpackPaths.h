@@ -11,7 +11,8 @@ namespace Models {
 struct BuildSettingsForStandaloneEditor;
 }
 
-/// Finds an app's bundles on its server.
+/// Finds an app's bundles on its server, for the unpack window; the game's are found by
+/// Content::Resource::BundlePathResolver.
 struct BundlePathResolver {
     [[nodiscard]] std::string AsCommonContent(const std::string& content) const;
 

@@ -69,7 +69,7 @@ private:
     bool scrollingHorizontal = false;
 };
 
-/// Gives the paged view of its node a fixed number of pages.
+/// Gives the paged view of its node a fixed number of pages. Not UI::UIScrollSnap, which snaps the palettes' pages.
 class UIScrollSnap : public Platform::Component {
 public:
     Platform::Vec2i pages;

@@ -4,7 +4,8 @@
 
 namespace UI {
 
-/// Eases the horizontal scroll view of its node to a whole page whenever it is not being dragged.
+/// Eases the horizontal scroll view of its node to a whole page whenever it is not being dragged. The palettes use it;
+/// the gallery's UI::MainMenu::GridBuilder::UIScrollSnap is another class, which only hands its view a page count.
 class UIScrollSnap : public Platform::Component, public Platform::DragHandler {
 public:
     float MovementTreshold = 0.2f; ///< The part of the viewport's width that a drag needs to turn the page.

@@ -8,7 +8,8 @@ namespace Content::Resource {
 /// Gives the URL of a bundle from its name.
 using BundlePathResolverMethod = std::string (*)(std::string_view bundleName);
 
-/// The two places where bundles lie: among the built-in files, and on the content server.
+/// The two places where bundles lie: among the built-in files, and on the content server. The editors' unpack window
+/// has its own, NumberedEditor::BundlePathResolver.
 struct BundlePathResolver {
     static std::string At(std::string_view content, std::string_view path);
     static std::string AsCommonContent(std::string_view bundleName);
