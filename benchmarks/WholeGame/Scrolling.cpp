@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    std::set<std::weak_ptr<Texture>, std::owner_less<>> seen;
+    std::set<std::weak_ptr<GpuTexture>, std::owner_less<>> seen;
 };
 
 /// Ten seconds of brisk swipes. A short list is gone down and up again, so that it too keeps loading previews.

@@ -1,6 +1,6 @@
 #include "SharedUI/ToggleableImage.h"
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace Platform {
-class Image;
+class ImageBox;
 class Sprite;
 } // namespace Platform
 
@@ -14,7 +14,7 @@ namespace UI {
 /// An image that shows only while both its own switch and a lock allow it.
 class ToggleableImage : public Platform::Component {
 public:
-    Platform::Handle<Platform::Image> img;
+    Platform::Handle<Platform::ImageBox> img;
     bool visibility = true;
     bool lockedVisibility = true;
 

@@ -49,7 +49,7 @@ TEST(ColoringButtons, PictureCanBeCompletedFromSeventyPercent) {
     game.Enter(1);
     game.StepSeconds(0.6f);
     EXPECT_TRUE(game.Sees("60%"));
-    EXPECT_FLOAT_EQ(Scene::Find("Complete")->FindChild("Ring")->Child(0).Require<Image>().FillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(Scene::Find("Complete")->FindChild("Ring")->Child(0).Require<ImageBox>().FillAmount(), 0.6f);
     EXPECT_FALSE(game.CanPress("Complete"));
 
     game.PaintWith(SamplePicture::TargetOf(6), 6);
@@ -83,7 +83,7 @@ TEST(ColoringButtons, RestartAsksFirstAndOnlyAConfirmedOneWipesAFinishedPicture)
         SCOPED_TRACE(way);
         game.Press("Restart");
         EXPECT_TRUE(game.Sees("Start this picture again?"));
-        EXPECT_TRUE(Scene::Find("Preview")->Require<Image>().GetSprite()) << "the picture as it is now";
+        EXPECT_TRUE(Scene::Find("Preview")->Require<ImageBox>().GetSprite()) << "the picture as it is now";
         keep();
         game.Step(2);
         EXPECT_FALSE(game.Sees("Start this picture again?"));
@@ -300,7 +300,7 @@ TEST(ExportButtons, TheEditorsCountAsIOSWhichHasNoSaveButton) {
 TEST(ProgressWidget, EasesToItsValueInHalfASecond) {
     TestCore game;
     auto& widget = Scene::Root().AddChild("Bar").Add<ProgressWidget>();
-    const auto& bar = widget.Owner().Require<Image>();
+    const auto& bar = widget.Owner().Require<ImageBox>();
     game.StepSeconds(0.6f);
     EXPECT_EQ(bar.FillAmount(), 0);
 

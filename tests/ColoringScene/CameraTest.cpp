@@ -1,8 +1,8 @@
 #include "TestScreen.h"
 
 #include "ColoringScene/View/ExampleWidget.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 
 #include <array>
 
@@ -166,7 +166,7 @@ TEST(ColoringCamera, CompletionCardKeepsThePictureFilledInAResizedWindow) {
 
 /// A matched picture whose example thumbnail has its image.
 struct ExampleOnScreen {
-    ExampleOnScreen() { example.Init(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(4, 4)))); }
+    ExampleOnScreen() { example.Init(std::make_shared<Sprite>(std::make_shared<GpuTexture>(Bitmap(4, 4)))); }
 
     [[nodiscard]] Rect Place() const { return example.OwnBox().ScreenRect(); }
 

@@ -9,7 +9,7 @@
 #include "Pictures/Palette/IImagePalette.h"
 #include "Pictures/Palette/PaletteMaterial.h"
 #include "Pictures/Serialization/IImageAsset.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "Editors/Numbered/ColorClustering.h"
 
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Graphics/Mesh.h"
 
 #include <gmock/gmock.h>
@@ -65,7 +65,7 @@ TEST(ColorClustering, LargestRegionLendsItsColorAndTheThresholdIsExclusive) {
 TEST(ColorClustering, SamplesWithTheBottomRowFirstAndWhiteWithoutTriangles) {
     Platform::Bitmap pixels(1, 2, Color::Black());
     pixels.At(0, 0) = Color(1, 0, 0);
-    const Platform::Texture texture(pixels);
+    const Platform::GpuTexture texture(pixels);
     const ReferenceSampler sampler{texture, {1, 2}};
     EXPECT_EQ(sampler.At({0, -1.5f}), Color(1, 0, 0));
     EXPECT_EQ(sampler.MeanOver({}), Color::White());

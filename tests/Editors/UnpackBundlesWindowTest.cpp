@@ -4,8 +4,8 @@
 #include "Pictures/Serialization/IDFUtility.h"
 #include "Platform/Assets/Bundle.h"
 #include "Platform/Assets/BundleWriter.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/LoopbackServer.h"
 #include "TestEditor.h"
@@ -177,7 +177,7 @@ TEST(PageExtractor, WritesDocumentsWithTheirTexturesAndReportsWhatIsMissing) {
     writer.Add("page_plain", *IDFUtility::IDF2ImageData(NumberedSquares()));
     writer.AddTexture("fur", Bitmap(64, 64, Color32(0, 0, 200)));
     PageExtractor::Job job{.folder = ".", .bundle = Bundle::FromBytes(writer.Finish()), .resolver = {"http://server"}};
-    job.bundle->Load<Texture>("fur")->readable = false;
+    job.bundle->Load<GpuTexture>("fur")->readable = false;
     const auto fur = std::make_shared<Content::Texture>(Content::Texture{55, {"fur", "pages"}});
 
     tool.Window().extractor.GetAndSaveIdfNumbersFromBundle(job, {"page_squares.asset", "pages"}, {{55, fur}});

@@ -4,7 +4,7 @@
 #include "Ads/Screen/PlaceholderAdsView.h"
 #include "Platform/Toolkit/Controls/Button.h"
 #include "Platform/Toolkit/Drawing/IconImage.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 #include "SharedUI/Components/BackKeyPress.h"
 #include "SharedUI/Layout/SortOrder.h"

@@ -5,12 +5,12 @@
 #include "Ads/CrossPromo/CrossPromoService.h"
 #include "Core/ApplicationSupport/ExternalSettingsProvider.h"
 #include "Foundation/Utility/VeshTextureLoader.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Resources.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Network/Uri.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Toolkit/Controls/Button.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "SharedUI/Gate/ParentalGateController.h"
 
 namespace UI::Ads {
@@ -62,7 +62,7 @@ void FullscreenCreativeBehaviour::ForgetCreative() {
 
 void FullscreenCreativeBehaviour::LoadPicture() {
     CreativeTexture->SetColor(Color::Black());
-    if (const std::shared_ptr<Texture> builtIn = Resources::LoadTexture(creative->localCreativeUrl))
+    if (const std::shared_ptr<GpuTexture> builtIn = Resources::LoadTexture(creative->localCreativeUrl))
         return OnPictureArrived(builtIn);
 
     if (const std::optional<Uri> uri = Uri::Parse(creative->creativeUrl); !uri || !uri->IsWeb())
@@ -70,7 +70,7 @@ void FullscreenCreativeBehaviour::LoadPicture() {
 
     // The loader may still answer after another creative has taken this one's place.
     const CreativePtr asked = creative;
-    const auto arrived = [this, asked](const std::shared_ptr<Texture>& texture) {
+    const auto arrived = [this, asked](const std::shared_ptr<GpuTexture>& texture) {
         if (creative == asked)
             OnPictureArrived(texture);
     };
@@ -83,7 +83,7 @@ void FullscreenCreativeBehaviour::LoadPicture() {
                             MAX_IMAGE_SIDE);
 }
 
-void FullscreenCreativeBehaviour::OnPictureArrived(const std::shared_ptr<Texture>& texture) {
+void FullscreenCreativeBehaviour::OnPictureArrived(const std::shared_ptr<GpuTexture>& texture) {
     texture->SetName(Format("FullCrossPromo-{0} {1}", InstanceId(), creative->creativeUrl));
     CreativeTexture->SetTexture(texture);
     CreativeTexture->SetColor(Color::White());

@@ -9,7 +9,7 @@
 namespace Platform {
 class Button;
 class RawImage;
-class Texture;
+class GpuTexture;
 } // namespace Platform
 
 namespace UI::Ads {
@@ -52,7 +52,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void LoadPicture();
-    void OnPictureArrived(const std::shared_ptr<Platform::Texture>& texture);
+    void OnPictureArrived(const std::shared_ptr<Platform::GpuTexture>& texture);
     void Activate(const CreativePtr& tapped);
 
     CreativePtr creative;

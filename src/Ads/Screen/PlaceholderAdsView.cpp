@@ -8,7 +8,7 @@
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Toolkit/Drawing/IconImage.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 namespace Platform {
 class IconImage;
-class Image;
+class ImageBox;
 struct PlaceholderAd;
 class Text;
 } // namespace Platform
@@ -25,7 +25,7 @@ public:
     Platform::Handle<Platform::Text> title;
     Platform::Handle<Platform::Text> network;
     Platform::Handle<Platform::Node> videoPanel;
-    Platform::Handle<Platform::Image> videoProgress;
+    Platform::Handle<Platform::ImageBox> videoProgress;
     Platform::Handle<Platform::Text> videoStatus;
     Platform::Handle<Platform::Node> continueButton;
 

@@ -4,9 +4,9 @@
 #include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
 #include "Core/ApplicationSupport/NativeDevice.h"
 #include "Foundation/Utility/URLManager.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Resources.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Device/Launcher.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Runtime/Format.h"
@@ -86,8 +86,8 @@ std::filesystem::path ImageCaptureMaster::CapturePreviewToFile(const std::filesy
     if (destination.empty())
         return {};
     const bool written = Guarded([&] {
-        const std::shared_ptr<Texture> capture = PreviewGenerator::Active()->CapturePreview(size);
-        if (const std::shared_ptr<Texture> watermark = Resources::LoadTexture("watermark"))
+        const std::shared_ptr<GpuTexture> capture = PreviewGenerator::Active()->CapturePreview(size);
+        if (const std::shared_ptr<GpuTexture> watermark = Resources::LoadTexture("watermark"))
             AddWatermark(capture->EditPixels(), watermark->Pixels());
         Files::CreateFolderFor(destination);
         Files::Write(destination, EncodeJpeg(capture->Pixels(), JPEG_QUALITY));

@@ -1,6 +1,6 @@
 #include "Coloring/Capture/PreviewGenerator.h"
 
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Runtime/Global.h"
 #include "Platform/Scene/Node.h"
 
@@ -29,17 +29,17 @@ void PreviewGenerator::SetCameraBounds(const Platform::Bounds& bounds) {
     Owner().SetPosition(bounds.center);
 }
 
-std::shared_ptr<Platform::Texture> PreviewGenerator::CapturePreview(int previewSize) {
+std::shared_ptr<Platform::GpuTexture> PreviewGenerator::CapturePreview(int previewSize) {
     Platform::Bitmap pixels = previewCamera->Capture({previewSize, previewSize});
-    std::shared_ptr<Platform::Texture> texture = GetOrCreateTexture(previewSize);
+    std::shared_ptr<Platform::GpuTexture> texture = GetOrCreateTexture(previewSize);
     texture->SetPixels(std::move(pixels));
     return texture;
 }
 
-std::shared_ptr<Platform::Texture> PreviewGenerator::GetOrCreateTexture(int size) {
-    std::shared_ptr<Platform::Texture>& texture = tempTextures[size];
+std::shared_ptr<Platform::GpuTexture> PreviewGenerator::GetOrCreateTexture(int size) {
+    std::shared_ptr<Platform::GpuTexture>& texture = tempTextures[size];
     if (!texture) {
-        texture = std::make_shared<Platform::Texture>(size, size);
+        texture = std::make_shared<Platform::GpuTexture>(size, size);
         texture->SetFilter(Platform::TextureFilter::Trilinear);
     }
     return texture;

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace Platform {
-class Texture;
+class GpuTexture;
 }
 
 /// A second, hidden camera that draws the whole picture into a square texture, for saves and exports.
@@ -26,14 +26,14 @@ public:
 
     void SetCameraBounds(const Platform::Bounds& bounds);
     /// The next capture of the same size overwrites the texture. Throws if nothing can be drawn.
-    std::shared_ptr<Platform::Texture> CapturePreview(int previewSize);
+    std::shared_ptr<Platform::GpuTexture> CapturePreview(int previewSize);
 
 private:
     void OnCreate() override;
     void OnStart() override;
 
-    std::shared_ptr<Platform::Texture> GetOrCreateTexture(int size);
+    std::shared_ptr<Platform::GpuTexture> GetOrCreateTexture(int size);
 
     Platform::Handle<Platform::Camera> previewCamera;
-    std::map<int, std::shared_ptr<Platform::Texture>> tempTextures;
+    std::map<int, std::shared_ptr<Platform::GpuTexture>> tempTextures;
 };

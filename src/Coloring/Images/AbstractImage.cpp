@@ -125,7 +125,7 @@ void AbstractImage::SaveImageState() {
         return;
 
     // The preview can be made again and the player's work cannot, so a failed capture must not stop the save.
-    std::shared_ptr<Texture> preview;
+    std::shared_ptr<GpuTexture> preview;
     Guarded([&] {
         BeforeSave.Raise();
         preview = PreviewGenerator::Active()->CapturePreview(ImageStateManager::PREVIEW_SIZE);

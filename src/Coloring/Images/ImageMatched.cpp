@@ -6,7 +6,7 @@
 #include "Core/Content/Page.h"
 #include "Foundation/Utility/Extensions/Color32Utils.h"
 #include "Pictures/Serialization/ImageData.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 #include <algorithm>
 
@@ -63,7 +63,7 @@ Routine ImageMatched::PlayIntro() {
     // The fade takes the first quarter of the second in which the example grows in.
     ShowExample();
     for (float progress = 0; progress < 1;) {
-        progress += Time::Delta();
+        progress += FrameTime::Delta();
         ShowTargets(progress * FADE_SPEED);
         co_await NextFrame();
     }
@@ -126,7 +126,7 @@ Routine ImageMatched::PlayGlow(Handle<IRegion> region, Color32 initial) {
     constexpr float BRIGHTEST = 0.8f;
 
     for (float progress = 0; progress < 1;) {
-        progress += Time::Delta();
+        progress += FrameTime::Delta();
         const float a = Clamp01(regionCompletedAnimationCurve.Evaluate(progress));
         const float amount = BRIGHTEST * (3 * a * a - 2 * a * a * a);
         region->SetMaterialColor(Utility::Extensions::Color32Utils::LightenToWhite(initial, amount));

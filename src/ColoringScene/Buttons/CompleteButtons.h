@@ -19,7 +19,7 @@ public:
 /// the picture loads.
 class ButtonCompleteWithProgress : public ButtonCompleteImageBehaviour {
 public:
-    Platform::Handle<Platform::Image> progressImage;
+    Platform::Handle<Platform::ImageBox> progressImage;
     Platform::Handle<Platform::Node> doneImage;
     Platform::Handle<Platform::Text> percentageText;
     int completePercentage = 70;

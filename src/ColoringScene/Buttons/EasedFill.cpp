@@ -1,6 +1,6 @@
 #include "ColoringScene/Buttons/EasedFill.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::ColoringScene {
 
@@ -13,11 +13,11 @@ void EasedFill::SetTarget(float value) {
     animationProgress = 0;
 }
 
-void EasedFill::Advance(Image& image) {
+void EasedFill::Advance(ImageBox& image) {
     constexpr float ANIMATION_TIME = 0.5f;
     if (animationProgress > 1)
         return;
-    animationProgress += Time::Delta() / ANIMATION_TIME;
+    animationProgress += FrameTime::Delta() / ANIMATION_TIME;
     image.SetFillAmount(Lerp(image.FillAmount(), target, animationProgress));
 }
 

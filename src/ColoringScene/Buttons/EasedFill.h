@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI::ColoringScene {
 
@@ -12,7 +12,7 @@ public:
     void SetTarget(float value);
 
     /// Call it once a frame.
-    void Advance(Platform::Image& image);
+    void Advance(Platform::ImageBox& image);
 
 private:
     float target = 0;

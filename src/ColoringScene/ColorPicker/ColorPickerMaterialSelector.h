@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Platform/Toolkit/Controls/Toggle.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI::ColoringScene::ColorPicker {
 
 /// A toggle that shows the color being picked in one surface style.
 class ColorPickerMaterialSelector : public Platform::Component {
 public:
-    Platform::Handle<Platform::Image> image;
-    Platform::Handle<Platform::Image> outline;
+    Platform::Handle<Platform::ImageBox> image;
+    Platform::Handle<Platform::ImageBox> outline;
     Platform::Handle<Platform::Box> rectTransform;
     Platform::Handle<Platform::Box> innerTransform;
     Platform::Handle<Platform::Toggle> toggle;

@@ -2,7 +2,7 @@
 
 #include "Platform/Assets/Sprite.h"
 #include "Platform/Graphics/Material.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ namespace UI::ColoringScene::ColorPicker {
 using namespace Platform;
 
 void ColorPickerRingH::OnCreate() {
-    const Image* image = Owner().Get<Image>();
+    const ImageBox* image = Owner().Get<ImageBox>();
     if (!image)
         return;
     const Rect uv = image->GetSprite() ? image->GetSprite()->UvRect() : Rect{0, 0, 1, 1};

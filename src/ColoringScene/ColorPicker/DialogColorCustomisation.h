@@ -29,7 +29,7 @@ class ColorCustomisationController : public AbstractPopupController<ColorCustomi
 /// Marks the image on which the pickers lie.
 class ColorCustomisationWidgetBehaviour : public Platform::Component {
 public:
-    using Requires = Platform::Components<Platform::Image>;
+    using Requires = Platform::Components<Platform::ImageBox>;
 };
 
 } // namespace UI::ColoringScene

@@ -1,7 +1,7 @@
 #include "ColoringScene/Completion/Confetti.h"
 
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Random.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Toolkit/CanvasGroup.h"
 
 #include <cmath>
@@ -24,10 +24,10 @@ Routine Confetti::Fall() {
         scraps.push_back({child.Require<Box>(), velocity, Random::Range(-500.0f, 500.0f)});
     }
 
-    for (float seconds = 0; seconds < SECONDS; seconds += Time::Delta()) {
+    for (float seconds = 0; seconds < SECONDS; seconds += FrameTime::Delta()) {
         for (Scrap& scrap : scraps) {
-            scrap.velocity -= (Vec2(0, GRAVITY) + scrap.velocity * DRAG) * Time::Delta();
-            scrap.box->SetAnchoredPosition(scrap.box->AnchoredPosition() + scrap.velocity * Time::Delta());
+            scrap.velocity -= (Vec2(0, GRAVITY) + scrap.velocity * DRAG) * FrameTime::Delta();
+            scrap.box->SetAnchoredPosition(scrap.box->AnchoredPosition() + scrap.velocity * FrameTime::Delta());
             scrap.box->Owner().SetLocalRotation(scrap.spin * seconds);
         }
         Owner().GetOrAdd<CanvasGroup>().SetAlpha(Clamp01((SECONDS - seconds) / FADE_SECONDS));

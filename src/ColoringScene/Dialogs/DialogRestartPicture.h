@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Toolkit/Controls/Button.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "SharedUI/Popups/AbstractPopupController.h"
 
 namespace UI::ColoringScene {
@@ -10,7 +10,7 @@ namespace UI::ColoringScene {
 /// (the back key's), the backdrop and the scene's end leave every file as it was.
 class DialogRestartPicture : public AbstractPopupWindow {
 public:
-    Platform::Handle<Platform::Image> PreviewImage;
+    Platform::Handle<Platform::ImageBox> PreviewImage;
     Platform::Handle<Platform::Button> ButtonStartAgain;
     Platform::Handle<Platform::Button> Background;
 

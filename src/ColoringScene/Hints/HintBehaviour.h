@@ -14,7 +14,7 @@ namespace ColoringBook {
 class HintBehaviour : public UI::ColoringScene::AbstractButtonBehaviour {
 public:
     UI::ColoringScene::AidCounter AvailableHintsCounter;
-    Platform::Handle<Platform::Image> HintProgress;
+    Platform::Handle<Platform::ImageBox> HintProgress;
     Platform::Handle<UI::Components::NotificationAnimation> AnimatedIcon;
     Platform::Handle<UI::CameraRescaler> Rescaler;
     /// The icon pulses after more whole seconds than this without coloring.

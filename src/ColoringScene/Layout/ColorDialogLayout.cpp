@@ -31,7 +31,7 @@ ColorPickerHSV& ColorWheel(Node& card) {
     const Element ring = Panel(wheel, "Hues").Fill(Color::White());
     const auto hues = Material::Create("UI/HueRing");
     hues->SetFloat("_Width", INNER_RADIUS);
-    ring.Get<Image>().SetMaterial(hues);
+    ring.Get<ImageBox>().SetMaterial(hues);
     picker.HRing = ring.Add<ColorPickerRingH>();
 
     // Its corners end where the ring begins to take the touches.

@@ -26,8 +26,8 @@ Element Paint(Element shape, float cornerRadius = FULLY_ROUND) {
     return shape.Rounded(cornerRadius);
 }
 
-Handle<Image> SelectionMark(Element shape, float width = SELECTION_WIDTH) {
-    Image& mark = shape.Fill(Theme::AccentDark()).Ring(width).TakeHits(false).Get<Image>();
+Handle<ImageBox> SelectionMark(Element shape, float width = SELECTION_WIDTH) {
+    ImageBox& mark = shape.Fill(Theme::AccentDark()).Ring(width).TakeHits(false).Get<ImageBox>();
     mark.SetEnabled(false);
     return mark;
 }

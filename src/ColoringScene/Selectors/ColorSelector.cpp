@@ -1,6 +1,6 @@
 #include "ColoringScene/Selectors/ColorSelector.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::ColoringScene {
 
@@ -37,7 +37,7 @@ Routine ColorSelectorAnimated::Grow() {
     constexpr float SECONDS = 0.25f;
 
     for (float time = 0; time < SECONDS;) {
-        time += Time::Delta();
+        time += FrameTime::Delta();
         SelectionObject->Owner().SetLocalScale(Vec2(Lerp(defaultScale, selectedScale, time / SECONDS)));
         co_await NextFrame();
     }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "ColoringScene/Selectors/AbstractUIColoringToolSelector.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI::ColoringScene {
 
 /// A swatch, with a mark that shows while it is selected.
 class ColorSelector : public AbstractUIColoringToolSelector {
 public:
-    Platform::Handle<Platform::Image> ColorSprite;
+    Platform::Handle<Platform::ImageBox> ColorSprite;
     /// May be absent.
-    Platform::Handle<Platform::Image> SelectionObject;
+    Platform::Handle<Platform::ImageBox> SelectionObject;
 
     void SetColor(Platform::Color newColor) override;
     void SetMaterial(std::shared_ptr<Platform::Material> material) override;

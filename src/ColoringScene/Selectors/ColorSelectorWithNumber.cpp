@@ -1,6 +1,6 @@
 #include "ColoringScene/Selectors/ColorSelectorWithNumber.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::ColoringScene {
 
@@ -39,14 +39,14 @@ void ColorSelectorWithNumber::SetCompleted(bool value, bool animated) {
 
 void ColorSelectorWithNumber::SetSelection(bool selectionEnabled) {
     ColorSelector::SetSelection(selectionEnabled);
-    for (const Handle<Image>& ring : {Outline, ProgressOutline, Delimiter})
+    for (const Handle<ImageBox>& ring : {Outline, ProgressOutline, Delimiter})
         ring->SetEnabled(selectionEnabled);
 }
 
 void ColorSelectorWithNumber::OnUpdate() {
     if (animationProgress > 1)
         return;
-    animationProgress += Time::Delta() / animationTime;
+    animationProgress += FrameTime::Delta() / animationTime;
     ProgressOutline->SetFillAmount(Lerp(ProgressOutline->FillAmount(), progress, animationProgress));
 }
 

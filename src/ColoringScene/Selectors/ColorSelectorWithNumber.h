@@ -10,9 +10,9 @@ namespace UI::ColoringScene {
 class ColorSelectorWithNumber : public ColorSelector {
 public:
     /// These three show while it is selected.
-    Platform::Handle<Platform::Image> Outline;
-    Platform::Handle<Platform::Image> ProgressOutline;
-    Platform::Handle<Platform::Image> Delimiter;
+    Platform::Handle<Platform::ImageBox> Outline;
+    Platform::Handle<Platform::ImageBox> ProgressOutline;
+    Platform::Handle<Platform::ImageBox> Delimiter;
     Platform::Handle<Platform::Graphic> Checkmark;
     Platform::Handle<Platform::Text> Number;
     /// May be absent.

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ColoringScene/Selectors/AbstractUIColoringToolSelector.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI::ColoringScene {
 
 /// A swatch that is its node's own image, and is scaled while it is selected.
 class RectColorSelector : public AbstractUIColoringToolSelector {
 public:
-    using Requires = Platform::Components<Platform::Image>;
+    using Requires = Platform::Components<Platform::ImageBox>;
 
     Platform::Vec2 SelectedScaleFactor{1, 1};
 
@@ -28,7 +28,7 @@ private:
         Owner().SetLocalScale(selected ? SelectedScaleFactor : Platform::Vec2(1));
     }
 
-    [[nodiscard]] Platform::Image& ColorSprite() const { return Owner().Require<Platform::Image>(); }
+    [[nodiscard]] Platform::ImageBox& ColorSprite() const { return Owner().Require<Platform::ImageBox>(); }
 };
 
 /// One that keeps the look of its template.

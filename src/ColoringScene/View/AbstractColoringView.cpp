@@ -10,7 +10,7 @@
 #include "Core/Saves/ImageStateManager.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Pictures/Palette/IImagePalette.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Global.h"
 #include "SharedUI/Screen/VisibilityConditionManager.h"
@@ -102,12 +102,12 @@ void AbstractColoringView::PreloadMaterialTextures(const ColoringBook::Palette::
                                        material->TextureID());
             continue;
         }
-        const auto apply = [material](const std::shared_ptr<Texture>& texture) {
+        const auto apply = [material](const std::shared_ptr<GpuTexture>& texture) {
             if (texture)
                 material->SetMainTexture(texture);
         };
-        VeshResourceLoader::LoadAsync<Texture>(InstanceId(), record->resource,
-                                               BundlePathResolver::For(record->resource.BundleName), {this, apply});
+        VeshResourceLoader::LoadAsync<GpuTexture>(InstanceId(), record->resource,
+                                                  BundlePathResolver::For(record->resource.BundleName), {this, apply});
     }
 }
 

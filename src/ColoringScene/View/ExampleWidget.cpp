@@ -1,6 +1,6 @@
 #include "ColoringScene/View/ExampleWidget.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::ColoringScene {
 
@@ -16,7 +16,7 @@ void ExampleWidget::Init(std::shared_ptr<Sprite> exampleSprite) {
 Routine ExampleWidget::GrowIn() {
     // It has its size after a quarter of the second for which it ignores taps.
     for (float seconds = 0; seconds < 1;) {
-        seconds += Time::Delta();
+        seconds += FrameTime::Delta();
         SetScale(Lerp(startScale, defaultScale, 4 * seconds));
         co_await NextFrame();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Coloring/Images/ImageWidgets.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Pointer/PointerEvent.h"
 
 namespace UI::ColoringScene {
@@ -13,7 +13,7 @@ class ExampleWidget : public Platform::BoxComponent,
                       public Platform::DragHandler,
                       public Platform::ClickHandler {
 public:
-    Platform::Handle<Platform::Image> exampleImage;
+    Platform::Handle<Platform::ImageBox> exampleImage;
     /// The area in which it may move.
     Platform::Handle<Platform::Box> parentTransform;
 

@@ -112,12 +112,12 @@ void Book::Clear() {
     pagesAreCurrent = false;
 }
 
-void Book::LoadPreviewAsync(int ownerId, Resource::AssetCallback<Platform::Texture> callback) const {
+void Book::LoadPreviewAsync(int ownerId, Resource::AssetCallback<Platform::GpuTexture> callback) const {
     const auto texture = Library::Textures().Get(textureID);
     if (!texture)
         return callback(nullptr);
     const auto resolver = Resource::BundlePathResolver::For(texture->resource.BundleName);
-    Resource::VeshResourceLoader::LoadAsync<Platform::Texture>(ownerId, texture->resource, resolver, callback);
+    Resource::VeshResourceLoader::LoadAsync<Platform::GpuTexture>(ownerId, texture->resource, resolver, callback);
 }
 
 void Book::Fields(Platform::Archive& field) {

@@ -57,7 +57,7 @@ public:
     void RemovePage(const Page& page) { RemovePage(page.id); }
     void Clear();
 
-    void LoadPreviewAsync(int ownerId, Resource::AssetCallback<Platform::Texture> callback) const;
+    void LoadPreviewAsync(int ownerId, Resource::AssetCallback<Platform::GpuTexture> callback) const;
 
     void Fields(Platform::Archive& field);
     void OnAfterDeserialize();

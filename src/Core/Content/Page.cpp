@@ -4,7 +4,7 @@
 #include "Core/Saves/ImageStateManager.h"
 #include "Foundation/Utility/Logs/PerformanceLogger.h"
 #include "Pictures/Serialization/IImageAsset.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Storage/Archive.h"
 #include "Platform/Storage/Files.h"
 
@@ -134,9 +134,9 @@ void Page::OnImageDataLoaded(const std::shared_ptr<Platform::Asset>& data) {
 }
 
 void Page::LoadPreviewAsync(int ownerId, const Resource::CancellationToken& cancellation,
-                            Resource::AssetCallback<Platform::Texture> callback) {
+                            Resource::AssetCallback<Platform::GpuTexture> callback) {
     const auto sample = Utility::Logs::PerformanceLogger::Sample("Page.LoadPreviewAsync");
-    const auto onLoaded = [page = shared_from_this(), callback](const std::shared_ptr<Platform::Texture>& texture) {
+    const auto onLoaded = [page = shared_from_this(), callback](const std::shared_ptr<Platform::GpuTexture>& texture) {
         page->MarkPreviewCachedAndSave(texture != nullptr);
         callback(texture);
     };
@@ -148,8 +148,8 @@ void Page::LoadPreviewAsync(int ownerId, const Resource::CancellationToken& canc
             texture->SetName("Page Preview = '" + location->ResourcePath() + "'");
         onLoaded(texture);
     } else if (location) {
-        VeshResourceLoader::LoadAsync<Platform::Texture>(ownerId, *location, GetResolver(),
-                                                         cancellation.LinkedTo(callback), Platform::Unowned(onLoaded));
+        VeshResourceLoader::LoadAsync<Platform::GpuTexture>(
+            ownerId, *location, GetResolver(), cancellation.LinkedTo(callback), Platform::Unowned(onLoaded));
     } else {
         onLoaded(nullptr);
     }

@@ -81,7 +81,7 @@ public:
 
     /// The player's own coloring if there is one, at once; or else the preview from the bundle.
     void LoadPreviewAsync(int ownerId, const Resource::CancellationToken& cancellation,
-                          Resource::AssetCallback<Platform::Texture> callback);
+                          Resource::AssetCallback<Platform::GpuTexture> callback);
     /// Releases whichever preview the owner holds. Returns whether that was the player's own.
     bool UnloadPreview(int ownerId);
     void MarkPreviewCachedAndSave(bool textureNotNull);

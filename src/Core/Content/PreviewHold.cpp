@@ -6,7 +6,8 @@
 
 namespace Content {
 
-void PreviewHold::Load(std::shared_ptr<Page> nextPage, int owner, Resource::AssetCallback<Platform::Texture> callback) {
+void PreviewHold::Load(std::shared_ptr<Page> nextPage, int owner,
+                       Resource::AssetCallback<Platform::GpuTexture> callback) {
     Release();
     page = std::move(nextPage);
     ownerId = owner;

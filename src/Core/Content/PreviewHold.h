@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace Platform {
-class Texture;
+class GpuTexture;
 }
 
 namespace Content {
@@ -20,7 +20,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Page>& HeldPage() const { return page; }
 
     /// Releases the last preview first. The callback may run before this returns.
-    void Load(std::shared_ptr<Page> nextPage, int owner, Resource::AssetCallback<Platform::Texture> callback);
+    void Load(std::shared_ptr<Page> nextPage, int owner, Resource::AssetCallback<Platform::GpuTexture> callback);
     /// A preview that is still on its way no longer arrives.
     void Release();
 

@@ -22,12 +22,12 @@ void SpriteRect::LoadSpriteAsync(int ownerId, Resource::AssetCallback<Platform::
     if (cachedSprite || !sheet)
         return callback(cachedSprite);
 
-    const auto cut = [self = shared_from_this(), callback](const std::shared_ptr<Platform::Texture>& texture) {
+    const auto cut = [self = shared_from_this(), callback](const std::shared_ptr<Platform::GpuTexture>& texture) {
         if (texture)
             self->cachedSprite = Utility::Extensions::Texture2DExtensions::CreateSprite(texture, self->rect);
         callback(self->cachedSprite);
     };
-    Resource::VeshResourceLoader::LoadAsync<Platform::Texture>(
+    Resource::VeshResourceLoader::LoadAsync<Platform::GpuTexture>(
         ownerId, sheet->resource, Resource::BundlePathResolver::AsCommonContent,
         Resource::CancellationToken().LinkedTo(callback), Platform::Unowned(cut));
 }

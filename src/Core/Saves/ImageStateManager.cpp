@@ -8,8 +8,8 @@
 #include "Foundation/Utility/Serialization/JSON.h"
 #include "Foundation/Utility/StringExtension.h"
 #include "Foundation/Utility/URLManager.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Storage/Json.h"
 
@@ -50,15 +50,15 @@ SavedImageStateSimple ReadState(const std::string& path, const Bytes* unsaved = 
     return state;
 }
 
-std::shared_ptr<Texture> ReadPreview(const std::string& path) {
-    std::shared_ptr<Texture> texture;
+std::shared_ptr<GpuTexture> ReadPreview(const std::string& path) {
+    std::shared_ptr<GpuTexture> texture;
     LogFailure(path, [&] {
         std::optional<Bitmap> pixels =
             DecodeImage(Files::ReadBytes(path, ImageStateManager::MAX_FILE_SIZE), ImageStateManager::PREVIEW_SIZE);
         if (!pixels)
             throw DataError("the preview is not a readable image");
         DebugLog::LogFormat("LoadPagePreview selected format: {0}", "RGB24");
-        texture = std::make_shared<Texture>(std::move(*pixels));
+        texture = std::make_shared<GpuTexture>(std::move(*pixels));
         texture->SetFilter(TextureFilter::Trilinear);
     });
     return texture;
@@ -149,7 +149,7 @@ void ImageStateManager::Save() {
         Save(*State().ParentPage(), State());
 }
 
-void ImageStateManager::Save(const std::shared_ptr<Texture>& preview) {
+void ImageStateManager::Save(const std::shared_ptr<GpuTexture>& preview) {
     if (!IsAnyStatePresent())
         return;
     RegisterSaveGame(*State().ParentPage(), DateTime::Now());
@@ -164,7 +164,7 @@ void ImageStateManager::Save(const Page& page, const ISavedImageState& state) {
     Write(path, Bytes(AsBytes(text).begin(), AsBytes(text).end()));
 }
 
-void ImageStateManager::SavePreview(const Texture& preview) {
+void ImageStateManager::SavePreview(const GpuTexture& preview) {
     if (!IsAnyStatePresent())
         return;
     const std::string path = GetPreviewPath(*State().ParentPage());
@@ -240,11 +240,11 @@ DateTime ImageStateManager::GetSaveGameDate(const Page& page) {
     return HasSaveGame(page) ? Instance().savedGamesDates.at(page.id) : DateTime::Min();
 }
 
-std::shared_ptr<Texture> ImageStateManager::LoadPagePreview(const Page& page, int goInstanceId) {
+std::shared_ptr<GpuTexture> ImageStateManager::LoadPagePreview(const Page& page, int goInstanceId) {
     const std::string path = GetPreviewPath(page);
     auto& previews = Instance().resourceOwners;
     const auto cached = previews.find(path);
-    std::shared_ptr<Texture> texture = cached == previews.end() ? nullptr : cached->second.Resource();
+    std::shared_ptr<GpuTexture> texture = cached == previews.end() ? nullptr : cached->second.Resource();
     if (!texture)
         texture = ReadPreview(path);
     if (!texture)

@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 namespace Platform {
-class Texture;
+class GpuTexture;
 }
 
 namespace ColoringBook::Saves {
@@ -45,8 +45,8 @@ public:
     // These concern the open page, and do nothing if there is none.
     static void Save();
     /// Dates the save, and writes the state and then the preview, which may be null if its capture failed.
-    static void Save(const std::shared_ptr<Platform::Texture>& preview);
-    static void SavePreview(const Platform::Texture& preview);
+    static void Save(const std::shared_ptr<Platform::GpuTexture>& preview);
+    static void SavePreview(const Platform::GpuTexture& preview);
     static void RemovePreview();
     /// Starts the picture over, and raises OnImageReset().
     static void Reset();
@@ -70,7 +70,7 @@ public:
     static Platform::DateTime GetSaveGameDate(const Content::Page& page);
 
     /// One texture for all owners, kept until the last has unloaded it. Null, with no hold taken, if it is unreadable.
-    static std::shared_ptr<Platform::Texture> LoadPagePreview(const Content::Page& page, int goInstanceId);
+    static std::shared_ptr<Platform::GpuTexture> LoadPagePreview(const Content::Page& page, int goInstanceId);
     /// Returns whether the owner had a hold on it.
     static bool UnloadPagePreview(const Content::Page& page, int goInstanceId);
 
@@ -90,7 +90,7 @@ private:
 
     SavedImageStateSimple currentState;
     std::unordered_map<std::uint32_t, Platform::DateTime> savedGamesDates;
-    std::unordered_map<std::string, Utility::ResourceOwner<Platform::Texture>> resourceOwners; ///< By preview path.
+    std::unordered_map<std::string, Utility::ResourceOwner<Platform::GpuTexture>> resourceOwners; ///< By preview path.
     Platform::Event<> imageReset;
 };
 

@@ -9,7 +9,7 @@ using namespace Platform;
 
 void EditorColorSelector::OnCreate() {
     color = button->Tints().normal;
-    ColorSprite = Owner().Require<Image>();
+    ColorSprite = Owner().Require<ImageBox>();
     button->RightClicked.Add(this, [this] { OnCustomColor.Raise(ID()); });
 }
 

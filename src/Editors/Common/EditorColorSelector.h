@@ -3,7 +3,7 @@
 #include "ColoringScene/Selectors/AbstractUIColoringToolSelector.h"
 
 namespace Platform {
-class Image;
+class ImageBox;
 class Text;
 } // namespace Platform
 
@@ -30,7 +30,7 @@ private:
     void OnCreate() override;
     void SetSelection(bool selectionEnabled) override;
 
-    Platform::Handle<Platform::Image> ColorSprite;
+    Platform::Handle<Platform::ImageBox> ColorSprite;
 };
 
 } // namespace NumberedEditor::UI

@@ -2,7 +2,7 @@
 
 #include "Foundation/Geometry/PlanimetryPolygon.h"
 #include "Foundation/Geometry/Polygon.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Graphics/Mesh.h"
 
 #include <algorithm>

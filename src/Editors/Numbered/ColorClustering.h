@@ -9,7 +9,7 @@
 namespace Platform {
 struct Mesh;
 class PolygonCollider;
-class Texture;
+class GpuTexture;
 } // namespace Platform
 
 namespace NumberedEditor {
@@ -31,7 +31,7 @@ struct ReferenceSampler {
     /// At the point farthest from the edges; white without an outline.
     [[nodiscard]] Platform::Color InMiddleOf(const Platform::PolygonCollider& outline) const;
 
-    const Platform::Texture& texture;
+    const Platform::GpuTexture& texture;
     Platform::Vec2 imageHalfSize;
 };
 

@@ -56,7 +56,7 @@ void ColoringViewForEditor::UpdateBounds() {
 std::shared_ptr<IImageAsset> ColoringViewForEditor::OpenDocument(const Path& file) {
     auto read = Editors::DocumentFile<IDF::IDFImageWithNumbers>::Read(file);
     const bool numbered = !read.content.regionNumbersData.empty();
-    const std::shared_ptr<Texture> texture = numbered ? LoadColoredTexture(file) : nullptr;
+    const std::shared_ptr<GpuTexture> texture = numbered ? LoadColoredTexture(file) : nullptr;
     const float width = IDF::IDFExtension::GetBounds(read.content.geometry).Size().x;
 
     // The meshes are mapped onto the reference picture, but the file keeps its own scale.
@@ -78,7 +78,7 @@ std::shared_ptr<IImageAsset> ColoringViewForEditor::OpenDocument(const Path& fil
     return asset;
 }
 
-std::shared_ptr<Texture> ColoringViewForEditor::LoadColoredTexture(const Path& file) const {
+std::shared_ptr<GpuTexture> ColoringViewForEditor::LoadColoredTexture(const Path& file) const {
     const std::string name = ReferencePicture::NameFor(file);
     try {
         auto texture = ReferencePicture::Load(name, std::array{RootContentPath(), ContentUpdatePath()});

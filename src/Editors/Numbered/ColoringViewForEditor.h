@@ -11,7 +11,7 @@ class RegionWithNumber;
 
 namespace Platform {
 class Button;
-class Image;
+class ImageBox;
 class SpriteRenderer;
 class TextInput;
 class Toggle;
@@ -50,7 +50,7 @@ public:
     Platform::Handle<Platform::Toggle> isTextureStyle;
     Platform::Handle<Platform::Text> textCountOfPalletes;
     Platform::Handle<Platform::Text> appVersion;
-    Platform::Handle<Platform::Image> progressbar;
+    Platform::Handle<Platform::ImageBox> progressbar;
     /// Shows the reference picture, behind the regions.
     Platform::Handle<Platform::SpriteRenderer> colorRenderTexture;
     /// Optional.
@@ -67,7 +67,7 @@ private:
 
     // The document.
     std::shared_ptr<ColoringBook::Serialization::IImageAsset> OpenDocument(const Path& file) override;
-    [[nodiscard]] std::shared_ptr<Platform::Texture> LoadColoredTexture(const Path& file) const;
+    [[nodiscard]] std::shared_ptr<Platform::GpuTexture> LoadColoredTexture(const Path& file) const;
     [[nodiscard]] int StoredMaterial(int regionID) const override;
     void OnDocumentShown() override;
     void SaveDocument() override;
@@ -107,7 +107,7 @@ private:
     /// Shown by the save button.
     bool dirty = false;
     std::shared_ptr<Models::MetadataModel> currentIdfMetadata;
-    std::shared_ptr<Platform::Texture> coloredTexture;
+    std::shared_ptr<Platform::GpuTexture> coloredTexture;
     Platform::Vec2 imageHalfSize;
     /// The entry that the color dialog is open for.
     int colorCustomizationIndex = 0;

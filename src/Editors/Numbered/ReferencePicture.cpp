@@ -1,8 +1,8 @@
 #include "Editors/Numbered/ReferencePicture.h"
 
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Log.h"
@@ -19,7 +19,7 @@ std::string NameFor(const std::filesystem::path& document) {
     return ReplaceAll(document.stem().native(), "-mesh", "_texture");
 }
 
-std::shared_ptr<Texture> Load(const std::string& name, std::span<const std::filesystem::path> folders) {
+std::shared_ptr<GpuTexture> Load(const std::string& name, std::span<const std::filesystem::path> folders) {
     for (const std::filesystem::path& folder : folders) {
         for (const char* extension : {".jpg", ".jpeg"}) {
             const std::filesystem::path file = folder / (name + extension);
@@ -28,7 +28,7 @@ std::shared_ptr<Texture> Load(const std::string& name, std::span<const std::file
             std::optional<Bitmap> pixels = DecodeImage(Files::ReadBytes(file));
             if (!pixels)
                 throw DataError(file.string() + " is not a readable image");
-            auto texture = std::make_shared<Texture>(std::move(*pixels));
+            auto texture = std::make_shared<GpuTexture>(std::move(*pixels));
             texture->SetName(name + "(manual loaded)");
             return texture;
         }
@@ -36,7 +36,7 @@ std::shared_ptr<Texture> Load(const std::string& name, std::span<const std::file
     return nullptr;
 }
 
-void Show(SpriteRenderer& renderer, const std::shared_ptr<Texture>& texture, float width) {
+void Show(SpriteRenderer& renderer, const std::shared_ptr<GpuTexture>& texture, float width) {
     auto sprite = std::make_shared<Sprite>(texture);
     const float neededPixels = width * sprite->pixelsPerUnit;
     const float scale = neededPixels / float(texture->Width());

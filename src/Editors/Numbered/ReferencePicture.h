@@ -7,7 +7,7 @@
 
 namespace Platform {
 class SpriteRenderer;
-class Texture;
+class GpuTexture;
 } // namespace Platform
 
 /// The colored picture that an artist delivers with a numbered document, and from which its palette is built.
@@ -17,9 +17,9 @@ namespace NumberedEditor::ReferencePicture {
 std::string NameFor(const std::filesystem::path& document);
 
 /// The first JPEG file of that name in the folders; null if there is none. Throws if it cannot be read or decoded.
-std::shared_ptr<Platform::Texture> Load(const std::string& name, std::span<const std::filesystem::path> folders);
+std::shared_ptr<Platform::GpuTexture> Load(const std::string& name, std::span<const std::filesystem::path> folders);
 
 /// Shows the texture, that many units wide. It logs an error if that takes scaling.
-void Show(Platform::SpriteRenderer& renderer, const std::shared_ptr<Platform::Texture>& texture, float width);
+void Show(Platform::SpriteRenderer& renderer, const std::shared_ptr<Platform::GpuTexture>& texture, float width);
 
 } // namespace NumberedEditor::ReferencePicture

@@ -4,9 +4,9 @@
 #include "Core/Content/Texture.h"
 #include "Pictures/Serialization/IDFUtility.h"
 #include "Platform/Assets/Bundle.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Runtime/Log.h"
@@ -87,7 +87,7 @@ void PageExtractor::GetAndSaveIdfNumbersFromBundle(Job& job, const ResourceLocat
 
 void PageExtractor::GetAndSaveTextureFromBundle(Job& job, const ResourceLocation& resource) const {
     const Path file = GetFilename(job.folder, resource, IMAGE_EXTENSION);
-    if (const auto texture = LoadUnlessSaved<Texture>(job, resource, file, "Texture"))
+    if (const auto texture = LoadUnlessSaved<GpuTexture>(job, resource, file, "Texture"))
         SavePreview(file, texture);
 }
 
@@ -96,7 +96,7 @@ void PageExtractor::SaveIdf(const Path& file, const IDF::IDFImage& document) {
     Log::Info("idf " + file.string() + " saved.");
 }
 
-void PageExtractor::SavePreview(const Path& file, const std::shared_ptr<Texture>& preview) const {
+void PageExtractor::SavePreview(const Path& file, const std::shared_ptr<GpuTexture>& preview) const {
     snapshootSprite->SetSprite(std::make_shared<Sprite>(preview));
     snapshootSprite->Owner().SetActive(true);
     const ScopeExit hide([this] { snapshootSprite->Owner().SetActive(false); });
@@ -104,7 +104,7 @@ void PageExtractor::SavePreview(const Path& file, const std::shared_ptr<Texture>
     Log::Info("preview " + file.string() + " saved.");
 }
 
-std::shared_ptr<Texture> PageExtractor::SnapshootTexture(const std::shared_ptr<Texture>& texture) const {
+std::shared_ptr<GpuTexture> PageExtractor::SnapshootTexture(const std::shared_ptr<GpuTexture>& texture) const {
     if (texture->readable)
         return texture;
     // The open picture lies in the same place.

@@ -17,7 +17,7 @@ struct Texture;
 namespace Platform {
 class Bundle;
 class SpriteRenderer;
-class Texture;
+class GpuTexture;
 } // namespace Platform
 
 namespace NumberedEditor {
@@ -66,9 +66,9 @@ public:
 
 private:
     static void SaveIdf(const Path& file, const Editors::IDF::IDFImage& document);
-    void SavePreview(const Path& file, const std::shared_ptr<Platform::Texture>& preview) const;
-    [[nodiscard]] std::shared_ptr<Platform::Texture>
-    SnapshootTexture(const std::shared_ptr<Platform::Texture>& texture) const;
+    void SavePreview(const Path& file, const std::shared_ptr<Platform::GpuTexture>& preview) const;
+    [[nodiscard]] std::shared_ptr<Platform::GpuTexture>
+    SnapshootTexture(const std::shared_ptr<Platform::GpuTexture>& texture) const;
 };
 
 } // namespace NumberedEditor

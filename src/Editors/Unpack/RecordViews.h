@@ -14,7 +14,7 @@ public:
 
     /// Optional.
     Platform::Handle<Platform::Text> textValue;
-    Platform::Handle<Platform::Image> progressBar;
+    Platform::Handle<Platform::ImageBox> progressBar;
 
     [[nodiscard]] int Value() const { return value; }
     [[nodiscard]] int MaxValue() const { return maxValue; }

@@ -2,7 +2,7 @@
 
 #include "Foundation/Utility/Extensions/NumericUtilities.h"
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include <algorithm>
 #include <functional>
@@ -70,14 +70,14 @@ std::pair<std::vector<Vec2i>, Vec2i> PackBlocks(const std::vector<Block>& blocks
 
 } // namespace
 
-TexturePacker::Atlas TexturePacker::Pack(const std::vector<std::shared_ptr<Platform::Texture>>& textures) {
+TexturePacker::Atlas TexturePacker::Pack(const std::vector<std::shared_ptr<Platform::GpuTexture>>& textures) {
     std::vector<Block> blocks;
     for (const auto& texture : textures)
         blocks.push_back({blocks.size(), texture->Width(), texture->Height()});
     std::ranges::stable_sort(blocks, std::greater(), [](const Block& block) { return std::pair(block.Y, block.X); });
 
     auto [positions, size] = PackBlocks(blocks);
-    auto atlas = std::make_shared<Platform::Texture>(size.x, size.y);
+    auto atlas = std::make_shared<Platform::GpuTexture>(size.x, size.y);
     for (std::size_t i = 0; i < textures.size(); ++i)
         Extensions::Texture2DExtensions::Stick(*atlas, *textures[i], positions[i], false);
     atlas->Apply();

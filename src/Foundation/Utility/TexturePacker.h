@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace Platform {
-class Texture;
+class GpuTexture;
 }
 
 namespace Utility {
@@ -14,11 +14,11 @@ namespace Utility {
 /// Packs textures into one whose sides are powers of two.
 struct TexturePacker {
     struct Atlas {
-        std::shared_ptr<Platform::Texture> texture;
+        std::shared_ptr<Platform::GpuTexture> texture;
         std::vector<Platform::Vec2i> positions; ///< The lower left corner of each texture, in the order given.
     };
 
-    static Atlas Pack(const std::vector<std::shared_ptr<Platform::Texture>>& textures);
+    static Atlas Pack(const std::vector<std::shared_ptr<Platform::GpuTexture>>& textures);
 };
 
 } // namespace Utility

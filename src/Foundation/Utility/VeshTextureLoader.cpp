@@ -5,7 +5,7 @@
 #include "Foundation/Utility/Network/WebAssetLoader.h"
 #include "Foundation/Utility/ResourceOwner.h"
 #include "Foundation/Utility/URLManager.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include <map>
 
@@ -46,15 +46,15 @@ public:
             textures.erase(entry);
     }
 
-    std::map<std::string, ResourceOwner<Platform::Texture>> textures;
+    std::map<std::string, ResourceOwner<Platform::GpuTexture>> textures;
 
 private:
-    void OnArrived(const std::string& url, const std::shared_ptr<Platform::Texture>& texture) {
+    void OnArrived(const std::string& url, const std::shared_ptr<Platform::GpuTexture>& texture) {
         texture->SetName("VeshTextureLoader " + url);
         const auto entry = textures.find(url);
         if (entry == textures.end())
             return DebugLog::LogWarning("VeshTextureLoader Already Unlodaed: " + url);
-        ResourceOwner<Platform::Texture>& holder = entry->second;
+        ResourceOwner<Platform::GpuTexture>& holder = entry->second;
         if (holder.Resource() == texture)
             return DebugLog::LogWarning("Try destroy used Resource, skiped");
         DebugLog::Log(
@@ -86,7 +86,7 @@ void VeshTextureLoader::Load(const std::string& url, int ownerId, OnLoaded onCom
         return DebugLog::Log("VeshTextureLoader Already Requested: " + url);
     DebugLog::Log("VeshTextureLoader Already Loaded: " + url);
     // A copy, since the callback may unload it.
-    const std::shared_ptr<Platform::Texture> texture = entry->second.Resource();
+    const std::shared_ptr<Platform::GpuTexture> texture = entry->second.Resource();
     onCompleted(texture);
 }
 

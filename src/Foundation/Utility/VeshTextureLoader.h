@@ -8,7 +8,7 @@
 #include <string>
 
 namespace Platform {
-class Texture;
+class GpuTexture;
 }
 
 namespace Utility {
@@ -16,7 +16,7 @@ namespace Utility {
 /// Pictures from the web: one texture for each URL, kept until the last of its owners unloads it.
 class VeshTextureLoader : public AbstractVeshSingleton<VeshTextureLoader> {
 public:
-    using OnLoaded = Platform::Callback<const std::shared_ptr<Platform::Texture>&>;
+    using OnLoaded = Platform::Callback<const std::shared_ptr<Platform::GpuTexture>&>;
 
     /// Calls back at once if the texture is there. While others wait for the URL, a callback is still called after its
     /// owner has unloaded it, so a receiver that moves on to another picture must check which one has come.

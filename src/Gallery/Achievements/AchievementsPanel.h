@@ -48,10 +48,10 @@ public:
     using AchievementsInfoPopupDelegate = Platform::Event<const Achievements::Achievement&>;
 
     Platform::Handle<Achievements::Achievement> Achievement;
-    Platform::Handle<Platform::Image> iconImage;
+    Platform::Handle<Platform::ImageBox> iconImage;
     Platform::Handle<Platform::Text> nameText;
     Platform::Handle<Platform::Text> currentLevelText;
-    Platform::Handle<Platform::Image> progressOutline;
+    Platform::Handle<Platform::ImageBox> progressOutline;
     Platform::Handle<Platform::Button> infoButton;
     AchievementsInfoPopupDelegate InfoPopupRequested;
 

@@ -1,6 +1,6 @@
 #include "Gallery/Carousel/Carousel.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Toolkit/Layout/Fitters.h"
 #include "Platform/Toolkit/Layout/LayoutGroup.h"
 #include "SharedUI/Skins/SwitchableBackgroundColor.h"
@@ -90,7 +90,7 @@ void Carousel::HorizontalLayoutAndContentFitterEmulate() {
 void Carousel::OnUpdate() {
     if (!IsRunning() || state == AnimateState::HandScroll)
         return;
-    timer += Time::Delta();
+    timer += FrameTime::Delta();
     if (timer >= delay)
         FlyTo((CentralIndex() + 1) % int(tiles.size()));
     if (state != AnimateState::Fly)

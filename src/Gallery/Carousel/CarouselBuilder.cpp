@@ -4,7 +4,7 @@
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/Network/WebAssetLoader.h"
 #include "Foundation/Utility/URLManager.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Scene/Scene.h"
 
 #include <algorithm>

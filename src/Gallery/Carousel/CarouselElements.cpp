@@ -11,7 +11,7 @@ void CarouselElementSimpleImage::OnCreate() {
     button->Clicked.Add(this, [this] { OnClicked.Raise(BannerData); });
 }
 
-void CarouselElementSimpleImage::SetTexture(std::shared_ptr<Texture> texture) {
+void CarouselElementSimpleImage::SetTexture(std::shared_ptr<GpuTexture> texture) {
     shadow->SetEnabled(texture != nullptr);
     loadingIndicator->SetActive(!texture);
     image->SetTexture(std::move(texture));

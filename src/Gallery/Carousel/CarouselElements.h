@@ -4,7 +4,7 @@
 #include "Gallery/Challenges/ChallengeAsset.h"
 #include "Gallery/Challenges/Countdown.h"
 #include "Platform/Toolkit/Controls/Button.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 
 namespace UI::MainMenu {
@@ -13,14 +13,14 @@ namespace UI::MainMenu {
 class CarouselElementSimpleImage : public Platform::Component {
 public:
     Platform::Handle<Platform::Button> button;
-    Platform::Handle<Platform::Image> shadow;
+    Platform::Handle<Platform::ImageBox> shadow;
     Platform::Handle<Platform::RawImage> image;
     Platform::Handle<Platform::Node> loadingIndicator;
     CarouselBanner::BannerBuilderData BannerData;
     Platform::Event<const CarouselBanner::BannerBuilderData&> OnClicked;
 
     /// Null gives it its loading look.
-    void SetTexture(std::shared_ptr<Platform::Texture> texture);
+    void SetTexture(std::shared_ptr<Platform::GpuTexture> texture);
 
 private:
     void OnCreate() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Runtime/DateTime.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 #include <utility>
 
@@ -24,7 +24,8 @@ public:
             return false;
         const int before = timeToFinish.Seconds();
         timeToFinish =
-            timeToFinish - TimeSpan(std::int64_t(double(Platform::Time::UnscaledDelta()) * TimeSpan::TICKS_PER_SECOND));
+            timeToFinish -
+            TimeSpan(std::int64_t(double(Platform::FrameTime::UnscaledDelta()) * TimeSpan::TICKS_PER_SECOND));
         return timeToFinish.Seconds() != before;
     }
 

@@ -1,6 +1,6 @@
 #include "Gallery/Challenges/RewardPreview.h"
 
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 namespace UI::MainMenu {
 
@@ -12,7 +12,7 @@ void RewardPreview::Show(std::shared_ptr<Content::Page> page, std::string textur
         return preview.Release();
 
     const auto onLoaded = [this, textureName,
-                           location = page->PreviewResource()](const std::shared_ptr<Platform::Texture>& texture) {
+                           location = page->PreviewResource()](const std::shared_ptr<Platform::GpuTexture>& texture) {
         if (texture && location && !textureName.empty())
             texture->SetName(textureName + " " + location->ResourcePath());
         Owner().Require<Platform::RawImage>().SetTexture(texture);

@@ -2,7 +2,7 @@
 
 #include "Core/Content/Page.h"
 #include "Core/Content/PreviewHold.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI::MainMenu {
 

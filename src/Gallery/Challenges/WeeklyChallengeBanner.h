@@ -17,7 +17,7 @@ public:
     using ChallengesInfoPopupDelegate = Platform::Event<const Challenges::Challenge&>;
 
     std::shared_ptr<Challenges::Challenge> Challenge;
-    Platform::Handle<Platform::Image> iconImage;
+    Platform::Handle<Platform::ImageBox> iconImage;
     Platform::Handle<Platform::Text> currentLevelText;
     Platform::Handle<Platform::Button> infoButton;
     Platform::Handle<Platform::Node> completeMark;

@@ -5,7 +5,7 @@
 #include "Core/Content/Library.h"
 #include "Core/Game/GameManager.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void WeeklyChallengesSystem::OnStart() {
 }
 
 void WeeklyChallengesSystem::OnUpdate() {
-    lastTick += Platform::Time::UnscaledDelta();
+    lastTick += Platform::FrameTime::UnscaledDelta();
     if (lastTick < 1)
         return;
     lastTick -= 1;

@@ -1,6 +1,6 @@
 #include "Gallery/Grid/PagedScroll.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::MainMenu::GridBuilder {
 
@@ -78,8 +78,8 @@ void UIScrollRectOuter::EaseToTarget() {
     constexpr float SMALLEST_STEP = 0.01f; // In the content's units.
     const Vec2 position = NormalizedPosition();
     Vec2 speed = velocity;
-    const Vec2 next(SmoothDamp(position.x, targetPosition.x, speed.x, elasticity, Time::UnscaledDelta()),
-                    SmoothDamp(position.y, targetPosition.y, speed.y, elasticity, Time::UnscaledDelta()));
+    const Vec2 next(SmoothDamp(position.x, targetPosition.x, speed.x, elasticity, FrameTime::UnscaledDelta()),
+                    SmoothDamp(position.y, targetPosition.y, speed.y, elasticity, FrameTime::UnscaledDelta()));
     const bool arrives = glm::length((next - position) * (content->Size() - viewport->Size())) < SMALLEST_STEP;
     SetNormalizedPosition(arrives ? targetPosition : next);
     velocity = arrives ? Vec2() : speed;

@@ -25,7 +25,7 @@ private:
 /// Tells what a goal is and how far the player has come.
 class GoalPopup : public InfoPopup {
 public:
-    Platform::Handle<Platform::Image> iconImage;
+    Platform::Handle<Platform::ImageBox> iconImage;
     Platform::Handle<Platform::Text> title;
     Platform::Handle<Platform::Text> description;
     Platform::Handle<ProgressBar> progressBar;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 #include "SharedUI/Toasts/AbstractToastController.h"
 
@@ -21,7 +21,7 @@ namespace UI {
 /// A toast with a picture and a line of text.
 class GoalToast : public AbstractToast {
 public:
-    Platform::Handle<Platform::Image> iconImage;
+    Platform::Handle<Platform::ImageBox> iconImage;
     Platform::Handle<Platform::Text> descriptionText;
 
     void Describe(std::shared_ptr<Platform::Sprite> icon, std::string_view description);

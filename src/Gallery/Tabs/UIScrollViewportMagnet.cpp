@@ -1,7 +1,7 @@
 #include "Gallery/Tabs/UIScrollViewportMagnet.h"
 
 #include "Foundation/Utility/Logs/DebugLog.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::MainMenu::GridBuilder {
 
@@ -19,8 +19,8 @@ void UIScrollViewportMagnetHandler::OnLateUpdate() {
         return;
     Box& box = OwnBox();
     const float left =
-        SmoothDamp(box.AnchoredPosition().x, positionTarget, positionVelocity, animationTime, Time::Delta());
-    const float width = SmoothDamp(box.Width(), sizeTarget, sizeVelocity, animationTime, Time::Delta());
+        SmoothDamp(box.AnchoredPosition().x, positionTarget, positionVelocity, animationTime, FrameTime::Delta());
+    const float width = SmoothDamp(box.Width(), sizeTarget, sizeVelocity, animationTime, FrameTime::Delta());
     animated = std::abs(left - positionTarget) + std::abs(width - sizeTarget) > CLOSE_ENOUGH;
     box.SetAnchoredPosition({animated ? left : positionTarget, box.AnchoredPosition().y});
     box.SetSize(Axis::Horizontal, animated ? width : sizeTarget);
@@ -80,7 +80,7 @@ void UIScrollViewportMagnet::OnLateUpdate() {
     if (dragInProgress || !scrollRequested)
         return;
     const float position = SmoothDamp(scrollRect->NormalizedPosition(Axis::Horizontal), target, velocity,
-                                      scrollRect->elasticity, Time::UnscaledDelta());
+                                      scrollRect->elasticity, FrameTime::UnscaledDelta());
     scrollRequested = std::abs(position - target) >= 0.0001f;
     scrollRect->SetNormalizedPosition(Axis::Horizontal, scrollRequested ? position : target);
 }

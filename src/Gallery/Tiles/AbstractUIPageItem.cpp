@@ -3,8 +3,8 @@
 #include "Analytics/EventReporter.h"
 #include "Core/Game/GameManager.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 
 namespace UI::MainMenu::GridBuilder {
 
@@ -47,7 +47,7 @@ void AbstractUIPageItem::OnVisibilityChanged(bool visible) {
     }
 }
 
-void AbstractUIPageItem::UpdatePreviewImage(const std::shared_ptr<Texture>& texture) {
+void AbstractUIPageItem::UpdatePreviewImage(const std::shared_ptr<GpuTexture>& texture) {
     if (!texture)
         return DebugLog::LogWarning("AbstractUIPageItem.UpdatePreviewImage: supplied texture is null!");
     if (const auto preview = Page->PreviewResource())

@@ -3,7 +3,7 @@
 #include "Core/Content/Page.h"
 #include "Gallery/Tiles/AbstractUIGridItem.h"
 #include "Platform/Toolkit/Controls/Button.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 #include <optional>
 
@@ -23,7 +23,7 @@ public:
 /// The tile of a picture: its preview, and the tap that opens it.
 class AbstractUIPageItem : public AbstractUIGridItem, public IUIPageItem {
 public:
-    Platform::Handle<Platform::Image> PageCover;
+    Platform::Handle<Platform::ImageBox> PageCover;
     Platform::Handle<Platform::Button> Button;
     Platform::Handle<Platform::Node> LoadingSprite;
     Platform::Event<> BeforePageClick;
@@ -50,7 +50,7 @@ protected:
 private:
     void OnCreate() override { Button->Clicked.Add(this, &AbstractUIPageItem::OnItemClick); }
     void OnItemClick();
-    void UpdatePreviewImage(const std::shared_ptr<Platform::Texture>& texture);
+    void UpdatePreviewImage(const std::shared_ptr<Platform::GpuTexture>& texture);
     void ShowCover(std::shared_ptr<Platform::Sprite> sprite);
 
     Content::Resource::CancellationTokenSource cancellationTokenSource;

@@ -6,8 +6,8 @@
 #include "Core/ApplicationSupport/ExternalSettingsProvider.h"
 #include "Foundation/Utility/Logs/DebugLog.h"
 #include "Foundation/Utility/VeshTextureLoader.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "SharedUI/Gate/ParentalGateController.h"
 
 namespace UI::MainMenu::GridBuilder {
@@ -40,7 +40,7 @@ void UICrossPromoItem::OnVisibilityChanged(bool visible) {
         ShowCover(nullptr);
         return Utility::VeshTextureLoader::UnloadTexture(offer->ImagePath, InstanceId());
     }
-    const auto onLoaded = [this](const std::shared_ptr<Texture>& texture) {
+    const auto onLoaded = [this](const std::shared_ptr<GpuTexture>& texture) {
         if (!texture)
             return;
         texture->SetName(Format("CrossPromo-{0} = '{1}'", InstanceId(), offer->ImagePath));
@@ -51,7 +51,7 @@ void UICrossPromoItem::OnVisibilityChanged(bool visible) {
                                      MAX_IMAGE_SIDE);
 }
 
-void UICrossPromoItem::ShowCover(const std::shared_ptr<Texture>& texture) {
+void UICrossPromoItem::ShowCover(const std::shared_ptr<GpuTexture>& texture) {
     OfferCover->SetSprite(texture ? std::make_shared<Sprite>(texture) : nullptr);
     OfferCover->Owner().SetActive(texture != nullptr);
     NoPictureText->Owner().SetActive(!texture);

@@ -3,7 +3,7 @@
 #include "Ads/CrossPromo/CrossPromoOffer.h"
 #include "Gallery/Tiles/AbstractUIGridItem.h"
 #include "Platform/Toolkit/Controls/Button.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 
 namespace UI::MainMenu::GridBuilder {
@@ -16,7 +16,7 @@ public:
 
     using Offer = std::shared_ptr<::Ads::CrossPromo::CrossPromoOffer>;
 
-    Platform::Handle<Platform::Image> OfferCover;
+    Platform::Handle<Platform::ImageBox> OfferCover;
     Platform::Handle<Platform::Button> Button;
     Platform::Handle<Platform::Text> NoPictureText;
     Platform::Handle<Platform::Text> Name;
@@ -29,7 +29,7 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowCover(const std::shared_ptr<Platform::Texture>& texture);
+    void ShowCover(const std::shared_ptr<Platform::GpuTexture>& texture);
     void Report(std::string_view action) const;
     void OnImageClicked();
 

@@ -5,8 +5,8 @@
 #include "Core/Game/GameManager.h"
 #include "Platform/Assets/Resources.h"
 #include "Platform/Device/DeviceFacts.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Strings.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Storage/Paths.h"
 #include "SharedUI/Popups/NoInternetPopup.h"
 
@@ -110,7 +110,8 @@ void UIStoriesPageItem::OnVisibilityChanged(bool visible) {
 }
 
 void UIStoriesPageItem::OnUpdate() {
-    if (comicsPageInfo.Status != StoriesPageStatus::WaitNewDay || (leftTimerUpdateTime -= Time::UnscaledDelta()) > 0)
+    if (comicsPageInfo.Status != StoriesPageStatus::WaitNewDay ||
+        (leftTimerUpdateTime -= FrameTime::UnscaledDelta()) > 0)
         return;
     leftTimerUpdateTime = DELAY_TO_UPDATE;
     if (DateTime::Now() < comicsPageInfo.NextAllowDay)

@@ -21,7 +21,7 @@ public:
     /// Each of these two is shown and hidden through its parent.
     Platform::Handle<Platform::Text> DailyImageLabelDate;
     Platform::Handle<Platform::Text> DailyImageLabelTimer;
-    Platform::Handle<Platform::Image> PageLabel;
+    Platform::Handle<Platform::ImageBox> PageLabel;
     bool ShowDailyLabel = true;
 
     static bool ShowVideoSign();

@@ -6,7 +6,7 @@
 
 namespace Platform {
 class Material;
-class Texture;
+class GpuTexture;
 struct Shader;
 } // namespace Platform
 
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] virtual const Platform::Shader* Shader() const = 0;
     /// A texture of the content library, or -1.
     [[nodiscard]] virtual int TextureID() const = 0;
-    virtual void SetMainTexture(std::shared_ptr<Platform::Texture> texture) = 0;
+    virtual void SetMainTexture(std::shared_ptr<Platform::GpuTexture> texture) = 0;
 };
 
 } // namespace ColoringBook::Palette

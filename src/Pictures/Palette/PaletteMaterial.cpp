@@ -63,13 +63,13 @@ const Platform::Shader* PaletteMaterial::Shader() const {
     return Platform::Shader::Find(shaderName);
 }
 
-std::shared_ptr<Platform::Texture> PaletteMaterial::MainTexture() const {
+std::shared_ptr<Platform::GpuTexture> PaletteMaterial::MainTexture() const {
     if (!mainTexture)
         mainTexture = Platform::Resources::LoadTexture("Shaders/stars6");
     return mainTexture;
 }
 
-void PaletteMaterial::SetMainTexture(std::shared_ptr<Platform::Texture> texture) {
+void PaletteMaterial::SetMainTexture(std::shared_ptr<Platform::GpuTexture> texture) {
     mainTexture = std::move(texture);
     if (material)
         material->SetMainTexture(MainTexture());

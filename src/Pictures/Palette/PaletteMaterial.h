@@ -42,9 +42,9 @@ public:
     [[nodiscard]] const Platform::Shader* Shader() const override;
 
     /// The built-in sparkles, unless another was set.
-    [[nodiscard]] std::shared_ptr<Platform::Texture> MainTexture() const;
+    [[nodiscard]] std::shared_ptr<Platform::GpuTexture> MainTexture() const;
     /// Also reaches a material that is built already: a palette's textures arrive after its materials are in use.
-    void SetMainTexture(std::shared_ptr<Platform::Texture> texture) override;
+    void SetMainTexture(std::shared_ptr<Platform::GpuTexture> texture) override;
 
     void Fields(Platform::Archive& field);
 
@@ -56,7 +56,7 @@ private:
     std::string previewMaterialName;
     int textureID = -1;
 
-    mutable std::shared_ptr<Platform::Texture> mainTexture;
+    mutable std::shared_ptr<Platform::GpuTexture> mainTexture;
     mutable std::shared_ptr<Platform::Material> material;
     mutable std::shared_ptr<Platform::Material> previewMaterial;
 };

@@ -1,9 +1,9 @@
 #include "Platform/Assets/Bundle.h"
 
 #include "Platform/Assets/BundleFormat.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Files.h"
@@ -88,19 +88,20 @@ std::shared_ptr<Asset> Bundle::Decode(Entry* entry, Decoder decode) {
     return entry->asset;
 }
 
-std::shared_ptr<Texture> Bundle::LoadTexture(std::string_view assetName) {
-    return std::static_pointer_cast<Texture>(Decode(Find(BundleFormat::TEXTURE_CLASS, assetName), [](ByteView content) {
-        std::optional<Bitmap> bitmap = DecodeImage(content, MAX_TEXTURE_SIDE);
-        if (!bitmap)
-            throw DataError("the texture is not an image, or is too large");
-        return std::make_shared<Texture>(std::move(*bitmap));
-    }));
+std::shared_ptr<GpuTexture> Bundle::LoadTexture(std::string_view assetName) {
+    return std::static_pointer_cast<GpuTexture>(
+        Decode(Find(BundleFormat::TEXTURE_CLASS, assetName), [](ByteView content) {
+            std::optional<Bitmap> bitmap = DecodeImage(content, MAX_TEXTURE_SIDE);
+            if (!bitmap)
+                throw DataError("the texture is not an image, or is too large");
+            return std::make_shared<GpuTexture>(std::move(*bitmap));
+        }));
 }
 
 std::shared_ptr<Sprite> Bundle::LoadSprite(std::string_view assetName) {
     return std::static_pointer_cast<Sprite>(Decode(Find(BundleFormat::SPRITE_CLASS, assetName), [&](ByteView content) {
         const auto record = FromBson<BundleFormat::SpriteRecord>(content);
-        const std::shared_ptr<Texture> texture = LoadTexture(record.texture);
+        const std::shared_ptr<GpuTexture> texture = LoadTexture(record.texture);
         if (!texture || record.pixelsPerUnit <= 0)
             throw DataError("the sprite has no texture or no scale");
         const Rect rect = record.rect.Empty() ? Rect::FromMinMax({}, texture->Size()) : record.rect;

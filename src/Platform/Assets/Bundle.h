@@ -13,7 +13,7 @@
 namespace Platform {
 
 class Sprite;
-class Texture;
+class GpuTexture;
 
 /// Named, typed assets that travel as one file (see BundleFormat.h). Assets of different classes may share a name.
 /// An asset is decoded when it is first asked for; the bundle then keeps it, and every load gives that same object.
@@ -32,11 +32,11 @@ public:
     /// In stored order, each name once.
     [[nodiscard]] std::vector<std::string> AssetNames() const;
 
-    /// T is Texture, Sprite, or a class or interface of a StoredAsset family; an asset of a derived class will do.
+    /// T is GpuTexture, Sprite, or a class or interface of a StoredAsset family; an asset of a derived class will do.
     /// Null if the bundle has no T of that name, or (logged) its data is refused.
     template <class T>
     std::shared_ptr<T> Load(std::string_view assetName) {
-        if constexpr (std::same_as<T, Texture>)
+        if constexpr (std::same_as<T, GpuTexture>)
             return LoadTexture(assetName);
         else if constexpr (std::same_as<T, Sprite>)
             return LoadSprite(assetName);
@@ -59,7 +59,7 @@ private:
         std::shared_ptr<Asset> asset;
     };
 
-    std::shared_ptr<Texture> LoadTexture(std::string_view assetName);
+    std::shared_ptr<GpuTexture> LoadTexture(std::string_view assetName);
     std::shared_ptr<Sprite> LoadSprite(std::string_view assetName);
     std::shared_ptr<Asset> LoadStored(std::string_view assetName, StoredAsset::Factory create,
                                       bool (*isWanted)(const Asset&));

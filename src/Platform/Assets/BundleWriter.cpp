@@ -1,9 +1,9 @@
 #include "Platform/Assets/BundleWriter.h"
 
 #include "Platform/Assets/BundleFormat.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Zip.h"
 

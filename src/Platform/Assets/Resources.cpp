@@ -1,9 +1,9 @@
 #include "Platform/Assets/Resources.h"
 
 #include "Platform/Assets/AudioClip.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Files.h"
@@ -65,11 +65,11 @@ std::optional<std::string> LoadText(std::string_view path) {
                         [](ByteView bytes) { return std::optional<std::string>(WithoutByteOrderMark(AsText(bytes))); });
 }
 
-std::shared_ptr<Texture> LoadTexture(std::string_view path) {
-    return LoadOnce<Texture>(path, [&] {
+std::shared_ptr<GpuTexture> LoadTexture(std::string_view path) {
+    return LoadOnce<GpuTexture>(path, [&] {
         auto bitmap =
             ReadResource(Find(path, {".png", ".jpg"}), "an image", [](ByteView bytes) { return DecodeImage(bytes); });
-        return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+        return bitmap ? std::make_shared<GpuTexture>(std::move(*bitmap)) : nullptr;
     });
 }
 

@@ -11,7 +11,7 @@ namespace Platform {
 
 class AudioClip;
 class Sprite;
-class Texture;
+class GpuTexture;
 
 /// The built-in files, by their path in the resource folder without the extension: "Palettes/default".
 /// Each call gives none if there is no such resource, the path leaves the folder, or (logged) the file is unusable.
@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> Find(std::string_view path, std::initialize
 std::optional<std::string> LoadText(std::string_view path);
 
 /// Each of these is loaded once and then shared. It is named after the last segment of its path.
-std::shared_ptr<Texture> LoadTexture(std::string_view path);
+std::shared_ptr<GpuTexture> LoadTexture(std::string_view path);
 /// The whole of the texture with that path.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);

@@ -1,16 +1,16 @@
 #include "Platform/Assets/Sprite.h"
 
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include <stdexcept>
 
 namespace Platform {
 
-Sprite::Sprite(std::shared_ptr<Texture> whole) : Sprite(std::move(whole), Rect()) {
+Sprite::Sprite(std::shared_ptr<GpuTexture> whole) : Sprite(std::move(whole), Rect()) {
     rect = Rect::FromMinMax({0, 0}, texture->Size());
 }
 
-Sprite::Sprite(std::shared_ptr<Texture> source, Rect rect, Vec2 pivot, float pixelsPerUnit)
+Sprite::Sprite(std::shared_ptr<GpuTexture> source, Rect rect, Vec2 pivot, float pixelsPerUnit)
     : texture(std::move(source)), rect(rect), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {
     if (!texture)
         throw std::invalid_argument("A sprite needs a texture");

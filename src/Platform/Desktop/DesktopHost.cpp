@@ -9,9 +9,9 @@
 #include "Platform/Graphics/Display.h"
 #include "Platform/Runtime/CloseRequest.h"
 #include "Platform/Runtime/Frame.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/QuitSignals.h"
 #include "Platform/Runtime/Screen.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 
@@ -40,10 +40,10 @@ DesktopHost::DesktopHost(const Application& application, Vec2i windowSize, bool 
 
 void DesktopHost::Run() {
     using Steady = std::chrono::steady_clock;
-    constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::FRAMES_PER_SECOND;
+    constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / FrameTime::FRAMES_PER_SECOND;
     constexpr int PAUSED_WAIT_MILLISECONDS = 250;
     // While nothing moves, fewer frames are enough for timers and transfers. Input ends the wait at once.
-    constexpr int QUIET_FRAMES_BEFORE_RESTING = Time::FRAMES_PER_SECOND;
+    constexpr int QUIET_FRAMES_BEFORE_RESTING = FrameTime::FRAMES_PER_SECOND;
     constexpr int RESTING_WAIT_MILLISECONDS = 50;
 
     for (auto next = Steady::now(); !Application::Current().quitRequested && !QuitSignals::Received();) {

@@ -1,7 +1,7 @@
 #include "Platform/Device/AdOverlay.h"
 
 #include "Platform/Runtime/Frame.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 #include <algorithm>
 
@@ -9,12 +9,13 @@ namespace Platform {
 
 void AdOverlay::Present(PlaceholderAd ad) {
     if (ads.empty())
-        shownAt = Time::UnscaledSinceStart();
+        shownAt = FrameTime::UnscaledSinceStart();
     ads.push_back(std::move(ad));
 }
 
 float AdOverlay::SecondsLeft() const {
-    return ads.empty() ? 0 : std::max(ads.front().videoSeconds - float(Time::UnscaledSinceStart() - shownAt), 0.0f);
+    return ads.empty() ? 0
+                       : std::max(ads.front().videoSeconds - float(FrameTime::UnscaledSinceStart() - shownAt), 0.0f);
 }
 
 void AdOverlay::Close() {
@@ -22,7 +23,7 @@ void AdOverlay::Close() {
         return;
     Defer(Unowned([closed = ads.front().closed, watched = SecondsLeft() == 0] { closed(watched); }));
     ads.pop_front();
-    shownAt = Time::UnscaledSinceStart();
+    shownAt = FrameTime::UnscaledSinceStart();
 }
 
 } // namespace Platform

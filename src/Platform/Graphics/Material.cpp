@@ -73,7 +73,7 @@ void Material::SetColor(Platform::Color value) {
     Change(color, value);
 }
 
-void Material::SetMainTexture(std::shared_ptr<Texture> value) {
+void Material::SetMainTexture(std::shared_ptr<GpuTexture> value) {
     Change(mainTexture, std::move(value));
 }
 

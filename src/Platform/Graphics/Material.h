@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-class Texture;
+class GpuTexture;
 
 /// A shader with its settings. A copy is independent; a change shows wherever the material is used.
 class Material final : public Asset {
@@ -30,8 +30,8 @@ public:
 
     [[nodiscard]] Platform::Color Color() const { return color; }
     void SetColor(Platform::Color value);
-    [[nodiscard]] const std::shared_ptr<Texture>& MainTexture() const { return mainTexture; }
-    void SetMainTexture(std::shared_ptr<Texture> value);
+    [[nodiscard]] const std::shared_ptr<GpuTexture>& MainTexture() const { return mainTexture; }
+    void SetMainTexture(std::shared_ptr<GpuTexture> value);
     /// The shader's, until it is set.
     [[nodiscard]] int Queue() const { return queue; }
     void SetQueue(int value);
@@ -52,7 +52,7 @@ private:
 
     const Platform::Shader* shader;
     Platform::Color color{1, 1, 1};
-    std::shared_ptr<Texture> mainTexture;
+    std::shared_ptr<GpuTexture> mainTexture;
     std::map<std::string, std::optional<Vec4>, std::less<>> properties;
     int queue;
     std::uint32_t revision = 0;

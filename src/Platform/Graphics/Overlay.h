@@ -10,12 +10,12 @@
 namespace Platform {
 
 class Material;
-class Texture;
+class GpuTexture;
 
 /// Triangles in screen pixels, from the lower left corner, that are drawn in order in one call.
 struct OverlayBatch : Triangles {
     /// Without one, uv points into the glyph atlas: at a Font::PixelGlyph(), or at GlyphAtlas::SOLID_UV.
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<const GpuTexture> texture;
     /// With an interface shader, and read each time it is drawn. With a material, uv never points into the atlas: the
     /// texture is the batch's, or the material's, or white.
     std::shared_ptr<const Material> material;

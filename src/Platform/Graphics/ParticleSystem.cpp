@@ -2,8 +2,8 @@
 
 #include "Platform/Graphics/Triangles.h"
 #include "Platform/Runtime/Frame.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Random.h"
-#include "Platform/Runtime/Time.h"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate() {
-    const float delta = Time::Delta();
+    const float delta = FrameTime::Delta();
     if (!particles.empty())
         MarkStale();
     for (Particle& particle : particles) {

@@ -35,7 +35,7 @@ public:
     /// What it is drawn with while it has no material.
     [[nodiscard]] virtual const Platform::Shader& DefaultShader() const = 0;
     /// A texture that is drawn in place of the material's.
-    [[nodiscard]] virtual std::shared_ptr<Texture> OwnTexture() const { return nullptr; }
+    [[nodiscard]] virtual std::shared_ptr<GpuTexture> OwnTexture() const { return nullptr; }
 
     /// Its material's shader, or the default.
     [[nodiscard]] const Platform::Shader& Shader() const { return material ? material->Shader() : DefaultShader(); }

@@ -22,7 +22,7 @@ const Shader& SpriteRenderer::DefaultShader() const {
     return *Platform::Shader::Find("Sprites/Default");
 }
 
-std::shared_ptr<Texture> SpriteRenderer::OwnTexture() const {
+std::shared_ptr<GpuTexture> SpriteRenderer::OwnTexture() const {
     return sprite ? sprite->texture : nullptr;
 }
 

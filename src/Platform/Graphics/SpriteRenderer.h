@@ -16,7 +16,7 @@ public:
     [[nodiscard]] Rect LocalRect() const override;
     void Build(Triangles& triangles) const override;
     [[nodiscard]] const Platform::Shader& DefaultShader() const override;
-    [[nodiscard]] std::shared_ptr<Texture> OwnTexture() const override;
+    [[nodiscard]] std::shared_ptr<GpuTexture> OwnTexture() const override;
 
 private:
     std::shared_ptr<Platform::Sprite> sprite;

@@ -5,8 +5,8 @@
 #include "Platform/Network/HttpClient.h"
 #include "Platform/Runtime/CloseRequest.h"
 #include "Platform/Runtime/Frame.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Screen.h"
-#include "Platform/Runtime/Time.h"
 
 #include <chrono>
 
@@ -55,14 +55,14 @@ void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         // Game time must not run far ahead of a real server.
         if (HttpClient* http = ExistingGlobal<HttpClient>())
-            http->WaitForActivity(std::chrono::milliseconds(1000 / Time::FRAMES_PER_SECOND));
-        clock->Advance(TimeSpan::FromSeconds(1.0 / Time::FRAMES_PER_SECOND));
+            http->WaitForActivity(std::chrono::milliseconds(1000 / FrameTime::FRAMES_PER_SECOND));
+        clock->Advance(TimeSpan::FromSeconds(1.0 / FrameTime::FRAMES_PER_SECOND));
         engine->Step();
     }
 }
 
 void HeadlessHost::StepSeconds(float seconds) {
-    Step(RoundToInt(seconds * Time::FRAMES_PER_SECOND));
+    Step(RoundToInt(seconds * FrameTime::FRAMES_PER_SECOND));
 }
 
 bool HeadlessHost::StepUntil(const std::function<bool()>& condition, float realSeconds) {

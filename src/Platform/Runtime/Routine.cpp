@@ -1,8 +1,8 @@
 #include "Platform/Runtime/Routine.h"
 
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/RunningRoutine.h"
-#include "Platform/Runtime/Time.h"
 
 #include <vector>
 
@@ -63,11 +63,11 @@ void RunningRoutine::ResumeIfDue() {
 }
 
 bool RunningRoutine::WaitIsOver() {
-    const bool laterFrame = Time::FrameCount() > waitingSince;
+    const bool laterFrame = FrameTime::FrameCount() > waitingSince;
     switch (waitingFor) {
     case Wait::Kind::NextFrame: return laterFrame;
-    case Wait::Kind::Seconds: return laterFrame && Time::SinceStart() >= deadline;
-    case Wait::Kind::UnscaledSeconds: return laterFrame && Time::UnscaledSinceStart() >= deadline;
+    case Wait::Kind::Seconds: return laterFrame && FrameTime::SinceStart() >= deadline;
+    case Wait::Kind::UnscaledSeconds: return laterFrame && FrameTime::UnscaledSinceStart() >= deadline;
     case Wait::Kind::Condition: return ConditionHolds();
     case Wait::Kind::EndOfFrame: break;
     }
@@ -106,9 +106,9 @@ void Promise::RethrowFailure() {
 }
 
 Promise::Suspension Promise::await_transform(Wait wait) {
-    const double now = wait.kind == Wait::Kind::Seconds ? Time::SinceStart() : Time::UnscaledSinceStart();
+    const double now = wait.kind == Wait::Kind::Seconds ? FrameTime::SinceStart() : FrameTime::UnscaledSinceStart();
     running->waitingFor = wait.kind;
-    running->waitingSince = Time::FrameCount();
+    running->waitingSince = FrameTime::FrameCount();
     running->deadline = now + wait.seconds;
     return {{}, *this};
 }

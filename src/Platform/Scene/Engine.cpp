@@ -2,7 +2,7 @@
 
 #include "Platform/Input/InputQueue.h"
 #include "Platform/Runtime/Frame.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Scene/World.h"
 
 namespace Platform {
@@ -31,7 +31,7 @@ void Engine::Step() {
     const FramePhases& phases = Phases();
 
     // Whatever one phase makes is started before the next.
-    Time::BeginFrame();
+    FrameTime::BeginFrame();
     Global<InputQueue>().BeginFrame();
     phases.Poll.Raise();
     phases.Input.Raise();

@@ -10,7 +10,7 @@
 #include "Platform/Toolkit/Controls/TextInput.h"
 #include "Platform/Toolkit/Controls/Toggle.h"
 #include "Platform/Toolkit/Drawing/IconImage.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 #include "Platform/Toolkit/Layout/Fitters.h"
 #include "Platform/Toolkit/Layout/GridLayout.h"

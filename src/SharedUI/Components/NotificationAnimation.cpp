@@ -1,6 +1,6 @@
 #include "SharedUI/Components/NotificationAnimation.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::Components {
 
@@ -25,7 +25,7 @@ void NotificationAnimation::OnUpdate() {
         capture = StartRoutine(CaptureSize());
     if (!started || !defaultSize)
         return;
-    animationProgress = Clamp01(animationProgress + Time::Delta() / animationLength);
+    animationProgress = Clamp01(animationProgress + FrameTime::Delta() / animationLength);
     OwnBox().SetSize(*defaultSize * Curve.Evaluate(animationProgress));
     started = animationProgress < 1;
 }

@@ -1,6 +1,6 @@
 #include "SharedUI/Components/ShrinkableLayoutElement.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI::Components {
 
@@ -19,7 +19,7 @@ void ShrinkableLayoutElement::Animate(bool animated) {
 
 Routine ShrinkableLayoutElement::Shrink() {
     while (animationProgress <= 1) {
-        animationProgress += Time::Delta() / AnimationLength;
+        animationProgress += FrameTime::Delta() / AnimationLength;
         layoutElement->SetMinWidth(width * (1 - Clamp01(animationProgress)));
         co_await EndOfFrame();
     }

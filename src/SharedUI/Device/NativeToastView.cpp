@@ -1,6 +1,6 @@
 #include "SharedUI/Device/NativeToastView.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Toolkit/CanvasGroup.h"
 
@@ -17,7 +17,7 @@ void NativeToastView::Show(const NativeToast& toast) {
 
 Routine NativeToastView::FadeInAndOut(float seconds) {
     constexpr float FADE_SECONDS = 0.2f;
-    for (float time = 0; time < seconds; time += Time::UnscaledDelta()) {
+    for (float time = 0; time < seconds; time += FrameTime::UnscaledDelta()) {
         message->Require<CanvasGroup>().SetAlpha(Clamp01(std::min(time, seconds - time) / FADE_SECONDS));
         co_await NextFrame();
     }

@@ -9,7 +9,7 @@ void UIMeshRenderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
     MarkMeshStale();
 }
 
-void UIMeshRenderer::SetTexture(std::shared_ptr<Texture> newTexture) {
+void UIMeshRenderer::SetTexture(std::shared_ptr<GpuTexture> newTexture) {
     texture = std::move(newTexture);
     MarkMeshStale();
 }

@@ -10,8 +10,8 @@ class UIMeshRenderer : public Platform::Graphic {
 public:
     [[nodiscard]] const std::shared_ptr<const Platform::Mesh>& GetMesh() const { return mesh; }
     void SetMesh(std::shared_ptr<const Platform::Mesh> newMesh);
-    [[nodiscard]] std::shared_ptr<Platform::Texture> MainTexture() const override { return texture; }
-    void SetTexture(std::shared_ptr<Platform::Texture> newTexture);
+    [[nodiscard]] std::shared_ptr<Platform::GpuTexture> MainTexture() const override { return texture; }
+    void SetTexture(std::shared_ptr<Platform::GpuTexture> newTexture);
     [[nodiscard]] bool HasHardEdges() const override { return true; }
 
 protected:
@@ -19,7 +19,7 @@ protected:
 
 private:
     std::shared_ptr<const Platform::Mesh> mesh;
-    std::shared_ptr<Platform::Texture> texture;
+    std::shared_ptr<Platform::GpuTexture> texture;
 };
 
 } // namespace UI

@@ -151,7 +151,7 @@ Element TextField(Node& parent, std::string_view name, std::string_view placehol
     const Element area = Panel(field, "Area").Inset(Theme::GAP, 0).Clip();
     const Element line = Label(area, "Text").Align(Alignment::Left).SingleLine();
     const Element caret = Panel(line, "Caret").Size(CARET_WIDTH, 1.2f * Theme::BODY_SIZE).Fill(Theme::Accent());
-    caret.Get<Image>().SetEnabled(false);
+    caret.Get<ImageBox>().SetEnabled(false);
 
     TextInput& input = field.Add<TextInput>();
     input.label = line;

@@ -1,6 +1,6 @@
 #include "SharedUI/Layout/Spinning.h"
 
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Toolkit/PaintState.h"
 
 #include <cmath>
@@ -12,7 +12,8 @@ using namespace Platform;
 void Spinning::OnUpdate() {
     const PaintState state = PaintState::Of(Owner());
     if (state.Visible() && Owner().Require<Box>().ScreenRect().Overlaps(state.clip))
-        Owner().SetLocalRotation(std::fmod(Owner().LocalRotation() - degreesPerSecond * Time::UnscaledDelta(), 360.0f));
+        Owner().SetLocalRotation(
+            std::fmod(Owner().LocalRotation() - degreesPerSecond * FrameTime::UnscaledDelta(), 360.0f));
 }
 
 } // namespace UI

@@ -19,7 +19,7 @@ Element Words(Node& parent, std::string_view name, std::string_view words, float
 }
 
 MeterParts FilledBy(Element track, Element fill, FillMethod method) {
-    Image& image = fill.TakeHits(false).Get<Image>();
+    ImageBox& image = fill.TakeHits(false).Get<ImageBox>();
     image.SetFillMethod(method);
     image.SetFillAmount(0);
     return {track, fill};
@@ -104,7 +104,7 @@ Element Disc(Node& parent, std::string_view name, float size, Color color) {
 
 Element Picture(Node& parent, std::string_view name, std::shared_ptr<Sprite> sprite) {
     const Element picture = Panel(parent, name);
-    Image& image = picture.Add<Image>();
+    ImageBox& image = picture.Add<ImageBox>();
     image.SetSprite(std::move(sprite));
     image.SetPreservesAspect(true);
     return picture.TakeHits(false);
@@ -121,7 +121,7 @@ Element TexturePicture(Node& parent, std::string_view name) {
 Element Spinner(Node& parent, std::string_view name, float size) {
     constexpr float ARC = 0.3f;
     const MeterParts ring = RingMeter(parent, name, size, size / 9);
-    ring.fill.With<Spinning>().Get<Image>().SetFillAmount(ARC);
+    ring.fill.With<Spinning>().Get<ImageBox>().SetFillAmount(ARC);
     return ring.track;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
 #include "Platform/Toolkit/Controls/Button.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI {
 
@@ -21,7 +21,7 @@ void ImagePreviewDialogBehaviour::Init(std::shared_ptr<Content::Page> page) {
     preview.Load(std::move(page), InstanceId(), {this, &ImagePreviewDialogBehaviour::UpdatePreviewImage});
 }
 
-void ImagePreviewDialogBehaviour::UpdatePreviewImage(const std::shared_ptr<Texture>& texture) {
+void ImagePreviewDialogBehaviour::UpdatePreviewImage(const std::shared_ptr<GpuTexture>& texture) {
     if (!texture)
         return;
     PreviewImage->SetSprite(Utility::Extensions::Texture2DExtensions::ToSprite(texture));

@@ -8,8 +8,8 @@
 
 namespace Platform {
 class Button;
-class Image;
-class Texture;
+class ImageBox;
+class GpuTexture;
 } // namespace Platform
 
 namespace UI {
@@ -21,7 +21,7 @@ public:
     Platform::Handle<Platform::Button> ButtonWatchVideo;
     Platform::Handle<Platform::Button> ButtonClose;
     /// Transparent until the preview has arrived.
-    Platform::Handle<Platform::Image> PreviewImage;
+    Platform::Handle<Platform::ImageBox> PreviewImage;
     UIEventGeneric ImageUnlockedByVideo;
     UIEventGeneric ImagePreviewClosed;
 
@@ -30,7 +30,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override { preview.Release(); }
-    void UpdatePreviewImage(const std::shared_ptr<Platform::Texture>& texture);
+    void UpdatePreviewImage(const std::shared_ptr<Platform::GpuTexture>& texture);
 
     Content::PreviewHold preview;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "SharedUI/Popups/DialogLayer.h"
 
 namespace UI {
@@ -8,7 +8,7 @@ namespace UI {
 /// Dims the menu behind a dialog that says why a picture did not open. The dialogs are kept and used again.
 class PageDialogLayer : public DialogLayer {
 public:
-    Platform::Handle<Platform::Image> BackgroundImage;
+    Platform::Handle<Platform::ImageBox> BackgroundImage;
 
 protected:
     void ShowDialog(Platform::Component& dialog) {

@@ -1,7 +1,7 @@
 #include "SharedUI/PageDialogs/StoriesInfoDialogs.h"
 
 #include "Platform/Runtime/Format.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Toolkit/Controls/Button.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 
@@ -19,8 +19,8 @@ void StoriesInfoWaitDayDialogBehaviour::Init(TimeSpan time) {
 }
 
 void StoriesInfoWaitDayDialogBehaviour::OnUpdate() {
-    timeLeft = timeLeft - TimeSpan(std::int64_t(Time::UnscaledDelta() * TimeSpan::TICKS_PER_SECOND));
-    timeToUpdate -= Time::UnscaledDelta();
+    timeLeft = timeLeft - TimeSpan(std::int64_t(FrameTime::UnscaledDelta() * TimeSpan::TICKS_PER_SECOND));
+    timeToUpdate -= FrameTime::UnscaledDelta();
     if (timeToUpdate <= 0) {
         timeToUpdate += TIME_TO_UPDATE;
         UpdateLabel();

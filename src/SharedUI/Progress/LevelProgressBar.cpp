@@ -2,7 +2,7 @@
 
 #include "Core/Game/GameManager.h"
 #include "Core/LevelSystem/ExperienceService.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI {
 
@@ -32,7 +32,7 @@ Routine LevelProgressBar::AnimateProgress(float target, AnimationType animationT
     const float start = Progress();
     const AnimationValues animation = GetAnimationValues(animationType);
     for (float t = 0; t < 1;) {
-        t = Clamp01(t + Time::Delta() / animation.duration);
+        t = Clamp01(t + FrameTime::Delta() / animation.duration);
         ProgressBar::SetProgress(Lerp(start, target, animation.curve.Evaluate(t)));
         co_await NextFrame();
     }
@@ -50,7 +50,7 @@ Routine LevelProgressBar::PulseLevel(int newLevel) {
     if (!defaultLevelSize)
         defaultLevelSize = levelValueRect->Size();
     for (float t = 0; t < 1;) {
-        t = Clamp01(t + Time::Delta());
+        t = Clamp01(t + FrameTime::Delta());
         levelValueRect->SetSize(*defaultLevelSize * levelUpCurve.Evaluate(t));
         co_await NextFrame();
     }

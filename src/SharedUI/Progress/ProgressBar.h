@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 
 namespace UI {
@@ -8,8 +8,8 @@ namespace UI {
 /// A filled bar, with an end cap that follows the fill and a label; either of those may be absent.
 class ProgressBar : public Platform::Component {
 public:
-    Platform::Handle<Platform::Image> progressBar;
-    Platform::Handle<Platform::Image> progressBarRound; ///< Anchored to the middle of the fill's left edge.
+    Platform::Handle<Platform::ImageBox> progressBar;
+    Platform::Handle<Platform::ImageBox> progressBarRound; ///< Anchored to the middle of the fill's left edge.
     Platform::Handle<Platform::Text> progressBarValue;
 
     /// The fill is clamped. NaN, as from nothing out of nothing, shows as full.

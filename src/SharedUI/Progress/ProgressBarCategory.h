@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@ namespace UI {
 /// A loading bar whose fill is the weighted sum of how far several jobs have come.
 class ProgressBarCategory : public Platform::Component {
 public:
-    Platform::Handle<Platform::Image> progressBar;
+    Platform::Handle<Platform::ImageBox> progressBar;
 
     /// Empties the bar.
     void InitCategory(const std::map<int, float>& categoryWeight);

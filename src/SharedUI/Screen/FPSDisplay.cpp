@@ -1,8 +1,8 @@
 #include "SharedUI/Screen/FPSDisplay.h"
 
 #include "Platform/Runtime/Format.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Screen.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Toolkit/Builder/Containers.h"
 
@@ -19,7 +19,7 @@ void FPSDisplay::OnCreate() {
 }
 
 void FPSDisplay::OnUpdate() {
-    deltaTime += (Time::UnscaledDelta() - deltaTime) * 0.1f;
+    deltaTime += (FrameTime::UnscaledDelta() - deltaTime) * 0.1f;
     const int fontSize = 2 * Screen::Current().size.y / 100;
     label->SetFontSize(float(fontSize));
     label->SetText(Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / deltaTime));

@@ -1,7 +1,7 @@
 #include "SharedUI/Scrolling/UIScrollSnap.h"
 
 #include "Platform/Runtime/Format.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 namespace UI {
 
@@ -35,7 +35,7 @@ void UIScrollSnap::OnUpdate() {
         return;
     const float target = snaps > 1 ? float(snapTo) / float(snaps - 1) : 0;
     const float position = scrollRect->NormalizedPosition(Axis::Horizontal);
-    scrollRect->SetNormalizedPosition(Axis::Horizontal, Lerp(position, target, Time::Delta() * ScrollSpeed));
+    scrollRect->SetNormalizedPosition(Axis::Horizontal, Lerp(position, target, FrameTime::Delta() * ScrollSpeed));
 }
 
 } // namespace UI

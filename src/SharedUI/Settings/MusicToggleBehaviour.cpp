@@ -2,7 +2,7 @@
 
 #include "Core/Audio/MusicManager.h"
 #include "Platform/Toolkit/Controls/Toggle.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI {
 
@@ -19,7 +19,7 @@ void MusicToggleBehaviour::SwitchMusic(bool isOn) {
 }
 
 void MusicToggleBehaviour::ShowSprite(bool isOn) {
-    Owner().Require<Platform::Image>().SetSprite(isOn ? SpriteMusicOn : SpriteMusicOff);
+    Owner().Require<Platform::ImageBox>().SetSprite(isOn ? SpriteMusicOn : SpriteMusicOff);
 }
 
 } // namespace UI

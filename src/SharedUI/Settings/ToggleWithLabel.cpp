@@ -1,7 +1,7 @@
 #include "SharedUI/Settings/ToggleWithLabel.h"
 
 #include "Platform/Toolkit/Controls/Toggle.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 #include "SharedUI/Skins/SpriteSwitcher.h"
 
@@ -9,7 +9,7 @@ namespace UI {
 
 void AbstractToggleWithLabelBehaviour::OnCreate() {
     ToggleButton = Owner().Require<Platform::Toggle>();
-    ToggleButtonSprite = Owner().Require<Platform::Image>();
+    ToggleButtonSprite = Owner().Require<Platform::ImageBox>();
     ToggleButton->ValueChanged.Add(this, &AbstractToggleWithLabelBehaviour::Toggle);
 }
 

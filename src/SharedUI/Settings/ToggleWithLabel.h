@@ -8,7 +8,7 @@
 #include <string>
 
 namespace Platform {
-class Image;
+class ImageBox;
 class Sprite;
 class Text;
 class Toggle;
@@ -36,7 +36,7 @@ protected:
     virtual void OnStateChanged(bool isOn) = 0;
 
     Platform::Handle<Platform::Toggle> ToggleButton;
-    Platform::Handle<Platform::Image> ToggleButtonSprite;
+    Platform::Handle<Platform::ImageBox> ToggleButtonSprite;
 
 private:
     void Toggle(bool isActive);

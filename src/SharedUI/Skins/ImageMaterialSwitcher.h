@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI::Skins {
 
@@ -12,7 +12,7 @@ public:
 
 private:
     void OnCreate() override {
-        Owner().Require<Platform::Image>().SetMaterial(Common);
+        Owner().Require<Platform::ImageBox>().SetMaterial(Common);
         OwnBox().SetSize(CommonSize);
     }
 };

@@ -1,6 +1,6 @@
 #include "SharedUI/Skins/SpriteFactory.h"
 
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@ namespace UI::Skins {
 
 using namespace Platform;
 
-void SpriteFactory::DrawCircle(Texture& tex, Vec2i size) {
+void SpriteFactory::DrawCircle(GpuTexture& tex, Vec2i size) {
     const float radius = float(std::min(size.x, size.y) - 1) / 2;
     const Vec2 center = Vec2(size) / 2.0f;
     // Each quarter is walked along the axis on which it moves faster, which leaves no gaps.
@@ -21,7 +21,7 @@ void SpriteFactory::DrawCircle(Texture& tex, Vec2i size) {
     tex.Apply();
 }
 
-void SpriteFactory::DrawSquircle(Texture& tex, Vec2i size, float squirclePower) {
+void SpriteFactory::DrawSquircle(GpuTexture& tex, Vec2i size, float squirclePower) {
     const float limit = std::pow(float(std::min(size.x, size.y)) / 2, squirclePower);
     const auto term = [squirclePower](int index, int count) {
         return std::pow(std::abs(float(index) - float(count - 1) / 2), squirclePower);

@@ -3,7 +3,7 @@
 #include "Platform/Runtime/Math.h"
 
 namespace Platform {
-class Texture;
+class GpuTexture;
 }
 
 namespace UI::Skins {
@@ -15,9 +15,9 @@ struct SpriteFactory {
     static int PointToPixel(int width, Platform::Vec2i point) { return point.y * width + point.x; }
 
     /// An outline one pixel wide, over what is there.
-    static void DrawCircle(Platform::Texture& tex, Platform::Vec2i size);
+    static void DrawCircle(Platform::GpuTexture& tex, Platform::Vec2i size);
     /// Filled, on transparent black. A power of 2 gives a disc, and higher ones approach a square.
-    static void DrawSquircle(Platform::Texture& tex, Platform::Vec2i size, float squirclePower);
+    static void DrawSquircle(Platform::GpuTexture& tex, Platform::Vec2i size, float squirclePower);
 };
 
 } // namespace UI::Skins

@@ -1,38 +1,38 @@
 #include "SharedUI/Skins/SpriteSwitcher.h"
 
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "SharedUI/ToggleableImage.h"
 
 namespace UI::Skins {
 
-using Platform::Image;
+using Platform::ImageBox;
 
 std::shared_ptr<Platform::Sprite> SpriteSwitcher::Sprite() const {
     const auto* toggleable = Owner().Get<ToggleableImage>();
-    return toggleable ? toggleable->Sprite() : Owner().Require<Image>().GetSprite();
+    return toggleable ? toggleable->Sprite() : Owner().Require<ImageBox>().GetSprite();
 }
 
 void SpriteSwitcher::SetSprite(std::shared_ptr<Platform::Sprite> sprite) {
     if (auto* toggleable = Owner().Get<ToggleableImage>())
         toggleable->SetSprite(std::move(sprite));
     else
-        Owner().Require<Image>().SetSprite(std::move(sprite));
+        Owner().Require<ImageBox>().SetSprite(std::move(sprite));
 }
 
 bool SpriteSwitcher::Visible() const {
     const auto* toggleable = Owner().Get<ToggleableImage>();
-    return toggleable ? toggleable->Visible() : Owner().Require<Image>().Enabled();
+    return toggleable ? toggleable->Visible() : Owner().Require<ImageBox>().Enabled();
 }
 
 void SpriteSwitcher::SetVisible(bool visible) {
     if (auto* toggleable = Owner().Get<ToggleableImage>())
         toggleable->Toggle(visible);
     else
-        Owner().Require<Image>().SetEnabled(visible);
+        Owner().Require<ImageBox>().SetEnabled(visible);
 }
 
 void SpriteSwitcher::UpdateSprites() {
-    if (!Owner().Get<ToggleableImage>() && !Owner().Get<Image>())
+    if (!Owner().Get<ToggleableImage>() && !Owner().Get<ImageBox>())
         return;
     if (AllowEmptySprites || Common) {
         SetSprite(Common);

@@ -1,7 +1,7 @@
 #include "SharedUI/Skins/SwitchableBackgroundColor.h"
 
 #include "Core/ApplicationSupport/ApplicationSettingsProvider.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
 namespace UI::Skins {
 
@@ -44,7 +44,7 @@ void SwitchableBackgroundColor::OnStart() {
 
 void SwitchableBackgroundColorWithSaturation::UpdateColors() {
     const Color color = ChangeColor(ColorOf(Code));
-    Image* image = Owner().Get<Image>();
+    ImageBox* image = Owner().Get<ImageBox>();
     if (!image || LookAlike(color, activeColor))
         return;
     image->SetColor(color);
@@ -56,7 +56,7 @@ Color SwitchableBackgroundColorWithSaturation::ChangeColor(Color originColor) co
 }
 
 void SwitchableBackgroundColorWithSaturation::OnStart() {
-    if (const Image* image = Owner().Get<Image>())
+    if (const ImageBox* image = Owner().Get<ImageBox>())
         activeColor = image->GetColor();
     UpdateColors();
 }

@@ -1,7 +1,7 @@
 #include "SharedUI/Startup/OrvantiStartupAnimation.h"
 
 #include "Core/Audio/SFXManager.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Toolkit/CanvasGroup.h"
 
 namespace UI::Startup {
@@ -27,7 +27,7 @@ Routine OrvantiStartupAnimation::Play() {
 
 Routine OrvantiStartupAnimation::Fade(Handle<CanvasGroup> group, float from, float to, float duration) {
     for (float elapsed = 0; elapsed < duration;) {
-        elapsed += Time::Delta();
+        elapsed += FrameTime::Delta();
         group->SetAlpha(from + (to - from) * FadeCurve.Evaluate(Clamp01(elapsed / duration)));
         co_await EndOfFrame();
     }

@@ -1,7 +1,7 @@
 #include "SharedUI/Toasts/AbstractToast.h"
 
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Screen.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Toolkit/Canvas.h"
 #include "Platform/Toolkit/CanvasGroup.h"
 
@@ -52,7 +52,7 @@ void AbstractToast::OnDragEnd(const PointerEvent&) {
 }
 
 Routine AbstractToast::SlideIn() {
-    for (float time = 0; canvasGroup->Alpha() < 1; time += Time::Delta()) {
+    for (float time = 0; canvasGroup->Alpha() < 1; time += FrameTime::Delta()) {
         const float progress = SlideProgress(time);
         SetOffset(-ScreenWidth() * (1 - progress));
         canvasGroup->SetAlpha(progress);
@@ -61,7 +61,7 @@ Routine AbstractToast::SlideIn() {
 }
 
 Routine AbstractToast::SlideOut() {
-    for (float time = 0, progress = 0; progress < 1; time += Time::Delta()) {
+    for (float time = 0, progress = 0; progress < 1; time += FrameTime::Delta()) {
         progress = SlideProgress(time);
         SetOffset(Lerp(Offset(), ScreenWidth(), progress));
         canvasGroup->SetAlpha(1 - progress);

@@ -2,8 +2,8 @@
 
 #include "Coloring/Capture/PreviewGenerator.h"
 #include "Foundation/Utility/URLManager.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Device/Launcher.h"
 #include "Platform/Storage/Files.h"
 #include "Support/Coloring/TestEasel.h"

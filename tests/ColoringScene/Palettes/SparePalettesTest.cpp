@@ -86,8 +86,8 @@ TEST(RectSelectors, GrowWhenSelectedAndTheCustomKindKeepsItsColor) {
     custom.Add<RectCustomColorSelector>().SetColor(Color::Black());
 
     EXPECT_EQ(plain.Owner().LocalScale(), Vec2(1, 2));
-    EXPECT_EQ(plain.Get<Image>().GetColor(), Color::Black());
-    EXPECT_EQ(custom.Get<Image>().GetColor(), Color::White());
+    EXPECT_EQ(plain.Get<ImageBox>().GetColor(), Color::Black());
+    EXPECT_EQ(custom.Get<ImageBox>().GetColor(), Color::White());
     EXPECT_THROW(selector.Hide(), std::logic_error);
 }
 

@@ -10,9 +10,9 @@
 #include "Drawing/RegionCutter.h"
 #include "Pictures/Serialization/IImageAsset.h"
 #include "Pictures/Serialization/StickerGeometryAsset.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Resources.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Mesh.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Runtime/Application.h"
@@ -90,7 +90,7 @@ TEST_F(ShippedContent, EveryRegionCanBeHitAndEveryLabelLiesInItsRegion) {
     ASSERT_THAT(Library::Pages().All(), SizeIs(Ge(39)));
     for (const auto& page : Library::Pages().All()) {
         SCOPED_TRACE(page->alias);
-        EXPECT_TRUE(Arrives<Texture>([&](auto callback) { page->LoadPreviewAsync(1, {}, callback); }));
+        EXPECT_TRUE(Arrives<GpuTexture>([&](auto callback) { page->LoadPreviewAsync(1, {}, callback); }));
         const AbstractImage& picture = Show(*page);
         EXPECT_EQ(picture.TotalValidRegions(), picture.RegionsCount());
         for (const auto& record : picture.ImageData()->GetRegions()) {
@@ -114,7 +114,7 @@ TEST_F(ShippedContent, SiteBringsItsBooksDailyPicturesStoryAndStickers) {
     ASSERT_THAT(Library::Stickers().All(), Not(IsEmpty()));
     for (const auto& sticker : Library::Stickers().All()) {
         EXPECT_TRUE(Arrives<Sprite>([&](auto callback) { sticker->LoadSpriteAsync(1, callback); }));
-        EXPECT_TRUE(Arrives<Texture>([&](auto callback) { sticker->LoadPreviewTextureAsync(1, callback); }));
+        EXPECT_TRUE(Arrives<GpuTexture>([&](auto callback) { sticker->LoadPreviewTextureAsync(1, callback); }));
         EXPECT_TRUE(Arrives<Serialization::StickerGeometryAsset>(
             [&](auto callback) { sticker->LoadStickerAsync(1, callback); }));
     }

@@ -6,9 +6,9 @@
 #include "Pictures/Serialization/PixelImageAsset.h"
 #include "Platform/Assets/AudioClip.h"
 #include "Platform/Assets/Bundle.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Files.h"
@@ -71,7 +71,7 @@ TEST_F(Commands, BundleHoldsAnAssetOfTheRightKindForEachFile) {
     EXPECT_THAT(numberAt, ElementsAre(Pair(0, 2), Pair(2, 1), Pair(3, 2)));
     EXPECT_EQ(Color32(cells->Palette()->GetColor(1)), BLUE);
 
-    EXPECT_TRUE(bundle->Load<Texture>("photo"));
+    EXPECT_TRUE(bundle->Load<GpuTexture>("photo"));
     EXPECT_TRUE(bundle->Load<Sprite>("photo"));
 }
 

@@ -2,8 +2,8 @@
 #include "Core/Saves/ImageStateManager.h"
 #include "Pictures/Serialization/ImageData.h"
 #include "Platform/Assets/BundleWriter.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Support/Core/TestCore.h"
 #include "Support/Platform/LoopbackServer.h"
 
@@ -32,7 +32,7 @@ protected:
     }
 
     /// Notes the name of what arrives.
-    template <class T = Platform::Texture>
+    template <class T = Platform::GpuTexture>
     AssetCallback<T> Note() {
         return {this, [this](const std::shared_ptr<T>& asset) { arrived.push_back(asset ? asset->Name() : "none"); }};
     }
@@ -87,7 +87,7 @@ TEST_F(AssetLoading, WaiterThatIsCancelledOrGoneGetsNothingAndHoldsNothing) {
     {
         const Tracked gone;
         page->LoadPreviewAsync(2, {}, {&gone, [] { FAIL(); }});
-        page->LoadImageDataAsync<Platform::Texture>(3, {&gone, [] { FAIL(); }});
+        page->LoadImageDataAsync<Platform::GpuTexture>(3, {&gone, [] { FAIL(); }});
     }
     Load(4, {"dog", "pets"});
     source.Cancel();
@@ -100,8 +100,8 @@ TEST_F(AssetLoading, WaiterThatIsCancelledOrGoneGetsNothingAndHoldsNothing) {
 
 TEST_F(AssetLoading, ReleaseFromTheCallbackDoesNotTakeTheBundleFromTheNextWaiter) {
     const ResourceLocation cat{"cat", "pets"};
-    Loader::LoadAsync<Platform::Texture>(1, cat, BundlePathResolver::AsCommonContent,
-                                         {this, [&] { Loader::UnloadResource(1, cat); }});
+    Loader::LoadAsync<Platform::GpuTexture>(1, cat, BundlePathResolver::AsCommonContent,
+                                            {this, [&] { Loader::UnloadResource(1, cat); }});
     Load(2, cat);
     EXPECT_THAT(Await(1), ElementsAre("cat"));
 }
@@ -124,7 +124,7 @@ TEST_F(AssetLoading, EveryFailureDeliversNoneAndCanBeTriedAgain) {
         server.Serve("/bundles/missing", bundle);
         Load(1, {"cat", "missing"});
     };
-    Loader::LoadAsync<Platform::Texture>(1, {"cat", "missing"}, BundlePathResolver::AsCommonContent, {this, retry});
+    Loader::LoadAsync<Platform::GpuTexture>(1, {"cat", "missing"}, BundlePathResolver::AsCommonContent, {this, retry});
     EXPECT_THAT(Await(1), ElementsAre("cat"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(AssetLoading, OwnerReleasesThePreviewThatItReallyHolds) {
     page->LoadPreviewAsync(1, {}, Note());
     Await(1);
     game.SaveColoring(page);
-    std::weak_ptr<Platform::Texture> saved;
+    std::weak_ptr<Platform::GpuTexture> saved;
     page->LoadPreviewAsync(2, {}, {this, [&](const auto& texture) { saved = texture; }});
     EXPECT_EQ(saved.lock()->Name(), "Page Preview = 'content.page1/page1'");
 

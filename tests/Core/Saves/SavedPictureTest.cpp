@@ -1,6 +1,6 @@
 #include "Core/Game/GameFeature.h"
 #include "Core/Saves/ImageStateManager.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Device/NativeToast.h"
 #include "Platform/Runtime/Frame.h"
 #include "Support/Core/TestCore.h"
@@ -139,7 +139,7 @@ TEST_F(SavedPicture, FailedWriteLeavesTheOldSaveWholeAndIsMadeAgainAtTheNextChec
     });
 
     ImageStateManager::Update(1, 2, {});
-    ImageStateManager::Save(std::make_shared<Texture>(Bitmap(8, 8, Color::White())));
+    ImageStateManager::Save(std::make_shared<GpuTexture>(Bitmap(8, 8, Color::White())));
     Phases().Checkpoint.Raise();
     ImageStateManager::Update(2, 3, {});
     game.Step();
@@ -173,7 +173,7 @@ TEST_F(SavedPicture, StateThatWaitsToBeWrittenIsTheOneThatOpens) {
 
 TEST_F(SavedPicture, PreviewIsSharedUntilItsLastOwnerLeaves) {
     game.SaveColoring(page);
-    const std::weak_ptr<Texture> first = ImageStateManager::LoadPagePreview(*page, 1);
+    const std::weak_ptr<GpuTexture> first = ImageStateManager::LoadPagePreview(*page, 1);
     EXPECT_EQ(ImageStateManager::LoadPagePreview(*page, 2), first.lock());
     EXPECT_FALSE(ImageStateManager::UnloadPagePreview(*page, 3));
     EXPECT_TRUE(ImageStateManager::UnloadPagePreview(*page, 1));
@@ -185,7 +185,7 @@ TEST_F(SavedPicture, PreviewIsSharedUntilItsLastOwnerLeaves) {
 TEST_F(SavedPicture, OwnerThatNeverLeftDoesNotPinAnOldPreview) {
     game.SaveColoring(page);
     ImageStateManager::LoadPagePreview(*page, 1);
-    ImageStateManager::SavePreview(Texture(Bitmap(8, 8, Color::White())));
+    ImageStateManager::SavePreview(GpuTexture(Bitmap(8, 8, Color::White())));
     EXPECT_EQ(ImageStateManager::LoadPagePreview(*page, 2)->Pixels().At(0, 0), Color32(Color::White()));
 }
 

@@ -2,8 +2,8 @@
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
 #include "Foundation/Utility/Random/RandomSource.h"
 #include "Foundation/Utility/TexturePacker.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 
 #include <gmock/gmock.h>
 
@@ -11,13 +11,13 @@ namespace Utility::Extensions {
 namespace {
 
 using Platform::Color32;
-using Platform::Texture;
+using Platform::GpuTexture;
 using Platform::Vec2i;
 
 constexpr Color32 RED(200, 0, 0), BLUE(0, 0, 200);
 
-std::shared_ptr<Texture> Plain(int width, int height, Color32 color = RED) {
-    return std::make_shared<Texture>(Platform::Bitmap(width, height, color));
+std::shared_ptr<GpuTexture> Plain(int width, int height, Color32 color = RED) {
+    return std::make_shared<GpuTexture>(Platform::Bitmap(width, height, color));
 }
 
 TEST(NumericUtilities, PowersOfTwoAreExact) {
@@ -28,7 +28,7 @@ TEST(NumericUtilities, PowersOfTwoAreExact) {
 }
 
 TEST(TextureOperations, StickersCountRowsFromTheBottomAndMustFit) {
-    Texture texture(3, 2);
+    GpuTexture texture(3, 2);
     const auto revision = texture.Revision();
     Texture2DExtensions::Fill(texture, RED, false);
     EXPECT_EQ(texture.Revision(), revision);
@@ -66,7 +66,7 @@ TEST(TexturePacker, FillsRowsAndGrowsWidthFirst) {
 
 TEST(TexturePacker, NoTextureCoversAnother) {
     Random::RandomSource random(5);
-    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<std::shared_ptr<GpuTexture>> textures;
     for (std::uint8_t i = 0; i < 40; ++i)
         textures.push_back(Plain(1 + random.Next(60), 1 + random.Next(20), {i, 0, 0}));
 

@@ -1,7 +1,7 @@
 #include "Foundation/Utility/VeshTextureLoader.h"
 
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 #include "Support/Platform/LoopbackServer.h"
 #include "Support/Platform/TestEngine.h"
 
@@ -20,7 +20,7 @@ protected:
         }
 
         int id = Platform::NextInstanceId();
-        std::vector<std::weak_ptr<Platform::Texture>> textures;
+        std::vector<std::weak_ptr<Platform::GpuTexture>> textures;
         int errors = 0;
     };
 

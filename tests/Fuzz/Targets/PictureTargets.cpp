@@ -8,7 +8,7 @@
 #include "Platform/Assets/Bundle.h"
 #include "Platform/Assets/BundleFormat.h"
 #include "Platform/Assets/BundleWriter.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Zip.h"
@@ -58,7 +58,7 @@ void RunBundle(int, ByteView file) {
     if (const auto bundle = Bundle::FromBytes(file)) {
         bundle->LoadAllSprites();
         for (const std::string& name : bundle->AssetNames()) {
-            bundle->Load<Texture>(name);
+            bundle->Load<GpuTexture>(name);
             bundle->Load<IImageAsset>(name);
         }
     }

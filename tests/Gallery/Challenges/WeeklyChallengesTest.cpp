@@ -7,7 +7,7 @@
 #include "Foundation/Utility/Time.h"
 #include "Gallery/Challenges/WeeklyChallengeBanner.h"
 #include "Gallery/Layout/ProgressLayout.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "SharedUI/Layout/Widgets.h"
 #include "Support/Core/TestCore.h"
 

@@ -1,8 +1,8 @@
 #include "Pictures/Palette/ImagePalette.h"
 #include "Pictures/Palette/LegacyPalette.h"
 #include "Pictures/Palette/PaletteMaterialPrototypeList.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Material.h"
 #include "Platform/Storage/Json.h"
 #include "Support/Platform/TestEngine.h"
@@ -47,7 +47,7 @@ TEST(PaletteMaterial, LateTextureReachesTheBuiltMaterialButANewColorBuildsAnothe
     EXPECT_EQ(material->Name(), "Test/Textured");
     EXPECT_EQ(material->MainTexture()->Name(), "stars6");
 
-    const auto texture = std::make_shared<Texture>(2, 2);
+    const auto texture = std::make_shared<GpuTexture>(2, 2);
     entry->SetMainTexture(texture);
     EXPECT_EQ(entry->Material(), material);
     EXPECT_EQ(material->MainTexture(), texture);

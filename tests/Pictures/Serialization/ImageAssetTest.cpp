@@ -3,8 +3,8 @@
 #include "Pictures/Serialization/StickerGeometryAsset.h"
 #include "Platform/Assets/Bundle.h"
 #include "Platform/Assets/BundleWriter.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Storage/Json.h"
 #include "Support/Platform/TestEngine.h"
 
@@ -80,7 +80,7 @@ TEST_F(ImageAssetTest, MatchedPictureBringsItsExampleAlong) {
     asset.SetPalette(palette);
     EXPECT_FALSE(ThroughBundle<ImageAssetMatch>(asset)->Example());
 
-    asset.SetExample(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, {7, 7, 7}))));
+    asset.SetExample(std::make_shared<Sprite>(std::make_shared<GpuTexture>(Bitmap(2, 2, {7, 7, 7}))));
     asset.Example()->SetName("example");
     const auto loaded = ThroughBundle<ImageAssetMatch>(asset);
     EXPECT_EQ(loaded->Example()->texture->Pixels(), Bitmap(2, 2, {7, 7, 7}));

@@ -2,8 +2,8 @@
 
 #include "Platform/Assets/BundleCache.h"
 #include "Platform/Assets/BundleWriter.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Encoding.h"
 #include "Platform/Storage/Files.h"
@@ -63,13 +63,13 @@ TEST(Bundle, LoadsByNameAndTypeAndSharesWhatItLoaded) {
     EXPECT_EQ(shape->Name(), "sky");
     EXPECT_EQ(bundle->Load<Star>("sky"), shape);
     EXPECT_FALSE(bundle->Load<Ring>("sky"));
-    EXPECT_FALSE(bundle->Load<Texture>("cloud"));
+    EXPECT_FALSE(bundle->Load<GpuTexture>("cloud"));
 
     const auto sprites = bundle->LoadAllSprites();
     ASSERT_THAT(sprites, SizeIs(2));
     EXPECT_EQ(sprites[0]->rect, (Rect{0, 0, 4, 2}));
     EXPECT_EQ(sprites[1]->rect, (Rect{1, 0, 2, 1}));
-    EXPECT_EQ(sprites[1]->texture, bundle->Load<Texture>("sky"));
+    EXPECT_EQ(sprites[1]->texture, bundle->Load<GpuTexture>("sky"));
 
     bundle->Unload();
     EXPECT_FALSE(bundle->Load<Shape>("sky"));
@@ -127,12 +127,12 @@ TEST(Bundle, UnusableAssetIsLoggedAndSparesTheOthers) {
     EXPECT_THROW(writer.AddTexture("good", Bitmap(1, 1)), DataError);
 
     const auto bundle = Bundle::FromBytes(writer.Finish());
-    EXPECT_FALSE(bundle->Load<Texture>("noise"));
+    EXPECT_FALSE(bundle->Load<GpuTexture>("noise"));
     EXPECT_FALSE(bundle->Load<Sprite>("orphan"));
     EXPECT_FALSE(bundle->Load<Shape>("ragged"));
     EXPECT_FALSE(bundle->Load<Shape>("nan"));
     EXPECT_EQ(log.Count("from the bundle \"mixed\""), 4);
-    EXPECT_TRUE(bundle->Load<Texture>("good"));
+    EXPECT_TRUE(bundle->Load<GpuTexture>("good"));
 }
 
 struct BundleCacheTest : Test {

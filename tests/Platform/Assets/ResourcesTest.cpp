@@ -1,8 +1,8 @@
 #include "Platform/Assets/Resources.h"
 
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Support/Platform/TestEngine.h"
 
 #include <gmock/gmock.h>

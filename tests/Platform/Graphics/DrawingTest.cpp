@@ -1,5 +1,5 @@
 #include "DrawingFixture.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Graphics/Overlay.h"
 #include "Platform/Graphics/ParticleSystem.h"
 #include "Platform/Graphics/SpriteRenderer.h"
@@ -42,7 +42,7 @@ TEST_F(Drawing, OnlyAChangeCausesAFrame) {
     const auto material = Solid(RED);
     MeshRenderer& square = AddSquare({1, 1}, material);
     const auto batch = std::make_shared<OverlayBatch>();
-    Texture texture(1, 1);
+    GpuTexture texture(1, 1);
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"material", [&] { material->SetColor(GREEN); }},
         {"color", [&] { square.SetColor(BLUE); }},
@@ -167,7 +167,7 @@ TEST_F(Drawing, CaptureFiltersLayersReplacesTaggedShadersAndLeavesTheScreenAlone
 }
 
 TEST_F(Drawing, SpriteStandsUprightBehindMeshesAndFollowsItsTexture) {
-    const auto texture = std::make_shared<Texture>(Bitmap(2, 2, RED));
+    const auto texture = std::make_shared<GpuTexture>(Bitmap(2, 2, RED));
     texture->SetFilter(TextureFilter::Point);
     texture->EditPixels().At(1, 1) = GREEN;
     AddSquare({3, 6}, Solid(BLUE));

@@ -2,7 +2,7 @@
 
 #include "Platform/Runtime/CoalescedWrite.h"
 #include "Platform/Runtime/Frame.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/TestEngine.h"
 
@@ -18,7 +18,7 @@ struct Routines : testing::Test {
         std::string& trace;
     };
 
-    void Mark(std::string_view label) { trace += fmt::format("{}@{} ", label, Time::FrameCount()); }
+    void Mark(std::string_view label) { trace += fmt::format("{}@{} ", label, FrameTime::FrameCount()); }
 
     Routine MarkAfter(Wait wait, const char* label, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -115,8 +115,8 @@ TEST_F(Routines, ExceptionEndsTheChainAndNothingElse) {
 TEST(Deferred, CallsWaitForTheNextFrameWhichIsHurriedUntilItComes) {
     Testing::TestEngine engine;
     std::string trace;
-    Defer(Unowned([&] { trace += fmt::format("a@{} ", Time::FrameCount()); }));
-    Defer(Unowned([&] { trace += fmt::format("b@{} ", Time::FrameCount()); }));
+    Defer(Unowned([&] { trace += fmt::format("a@{} ", FrameTime::FrameCount()); }));
+    Defer(Unowned([&] { trace += fmt::format("b@{} ", FrameTime::FrameCount()); }));
     EXPECT_TRUE(NextFrameIsHurried());
     EXPECT_EQ(trace, "");
     engine.Step();
@@ -133,7 +133,7 @@ TEST(CoalescedWrite, WritesOnceWithinASecondAndAtAPause) {
     Testing::TestEngine engine;
     int writes = 0;
     CoalescedWrite write(Unowned([&] { ++writes; }));
-    for (int frame = 0; frame < Time::FRAMES_PER_SECOND; ++frame) {
+    for (int frame = 0; frame < FrameTime::FRAMES_PER_SECOND; ++frame) {
         write.Request();
         engine.Step();
     }

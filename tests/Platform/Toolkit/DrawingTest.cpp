@@ -1,5 +1,5 @@
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/GlyphAtlas.h"
 #include "Platform/Graphics/Material.h"
@@ -35,7 +35,7 @@ Rect InkBounds(Graphic& graphic) {
 }
 
 TEST_F(ToolkitDrawing, ImagesCoverTheAreaOfTheirShape) {
-    const auto wide = std::make_shared<Sprite>(std::make_shared<Texture>(40, 10));
+    const auto wide = std::make_shared<Sprite>(std::make_shared<GpuTexture>(40, 10));
     const auto framed = std::make_shared<Sprite>(*wide);
     framed->border = {3, 3, 3, 3};
     struct Case {
@@ -58,8 +58,8 @@ TEST_F(ToolkitDrawing, ImagesCoverTheAreaOfTheirShape) {
         {framed, 0, 0, FillMethod::Horizontal, 0.5f, 5000},
     };
     for (const Case& c : cases) {
-        Image& image =
-            Panel(canvas, "Image").Size(200).Fill(Color::White()).Rounded(c.radius).Ring(c.ring).Get<Image>();
+        ImageBox& image =
+            Panel(canvas, "Image").Size(200).Fill(Color::White()).Rounded(c.radius).Ring(c.ring).Get<ImageBox>();
         image.SetSprite(c.sprite);
         image.SetPreservesAspect(true);
         image.SetFillMethod(c.method);
@@ -69,7 +69,7 @@ TEST_F(ToolkitDrawing, ImagesCoverTheAreaOfTheirShape) {
 }
 
 TEST_F(ToolkitDrawing, RadialFillRunsClockwiseFromTheTop) {
-    Image& image = Panel(canvas, "Image").Size(200).Fill(Color::White()).Get<Image>();
+    ImageBox& image = Panel(canvas, "Image").Size(200).Fill(Color::White()).Get<ImageBox>();
     image.SetFillMethod(FillMethod::Radial);
     image.SetFillAmount(0.25f);
     EXPECT_LT(glm::distance(InkBounds(image).Center(), Vec2(50, 50)), 0.5f);

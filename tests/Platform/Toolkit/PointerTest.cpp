@@ -36,8 +36,8 @@ struct DragDiary : PointerDiary, DragHandler {
     void OnDragEnd(const PointerEvent&) override { Note("end"); }
 };
 
-struct LeftHalfGraphic : Image {
-    bool HitTest(Vec2 point) const override { return Image::HitTest(point) && OwnBox().ScreenToLocal(point).x < 0; }
+struct LeftHalfGraphic : ImageBox {
+    bool HitTest(Vec2 point) const override { return ImageBox::HitTest(point) && OwnBox().ScreenToLocal(point).x < 0; }
 };
 
 class ToolkitPointer : public ToolkitFixture {

@@ -1,9 +1,9 @@
 #include "Playthroughs/Journeys/Journey.h"
 
 #include "Core/Game/SceneService.h"
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Screen.h"
 #include "Platform/Runtime/Strings.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/Platform/Interface.h"
 
@@ -80,7 +80,7 @@ void Journey::ColorPage(int page) {
 
 bool Journey::SoonSees(std::string_view nameOrText, float seconds) {
     constexpr int FRAMES_PER_LOOK = 6;
-    for (const double end = Time::UnscaledSinceStart() + seconds; Time::UnscaledSinceStart() < end;) {
+    for (const double end = FrameTime::UnscaledSinceStart() + seconds; FrameTime::UnscaledSinceStart() < end;) {
         Step(FRAMES_PER_LOOK);
         if (Sees(nameOrText)) {
             Step(); // What has only just appeared has yet to be laid out.

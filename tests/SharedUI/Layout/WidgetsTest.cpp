@@ -1,7 +1,7 @@
 #include "SharedUI/Layout/Widgets.h"
 
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Display.h"
 #include "Platform/Runtime/Format.h"
 #include "Platform/Storage/Files.h"
@@ -53,9 +53,9 @@ protected:
 
     static void BuildBar(Element bar) {
         IconButton(bar, "Back", Icon::ArrowBack);
-        BarMeter(bar, "Level").track.Grow().Child("Fill").Get<Image>().SetFillAmount(0.58f);
+        BarMeter(bar, "Level").track.Grow().Child("Fill").Get<ImageBox>().SetFillAmount(0.58f);
         const MeterParts ring = RingMeter(bar, "Progress", Theme::TOUCH_TARGET, 12);
-        ring.fill.Get<Image>().SetFillAmount(0.48f);
+        ring.fill.Get<ImageBox>().SetFillAmount(0.48f);
         Caption(ring.track, "Percent", "48%").Bold().Ink(Theme::TextDark());
         FlatIconButton(bar, "Settings", Icon::Settings);
     }
@@ -93,7 +93,7 @@ protected:
         Bitmap pixels(2, 1, Color::FromHsv(float(index) / 6, 0.5f, 1));
         pixels.At(1, 0) = Theme::AccentPale();
         const Element picture = TexturePicture(tile, "Picture").Stretch(Theme::GAP).Rounded(Theme::GAP);
-        picture.Get<RawImage>().SetTexture(std::make_shared<Texture>(std::move(pixels)));
+        picture.Get<RawImage>().SetTexture(std::make_shared<GpuTexture>(std::move(pixels)));
         Badge(tile, "Badge", "Today").Pin(Alignment::TopLeft, 40, 40);
     }
 

@@ -1,5 +1,5 @@
 #include "Core/Game/GameManager.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "SharedUI/PageDialogs/ImagePreviewDialogBehaviour.h"
 #include "Support/SharedUI/TestPopups.h"
 

@@ -24,14 +24,14 @@ struct Bars : testing::Test {
 
     Testing::TestEngine engine{{.size = {400, 400}}};
     Element screen = CanvasPanel(Scene::Root(), "Screen", {});
-    Image& fill = Panel(screen, "Fill").Add<Image>();
+    ImageBox& fill = Panel(screen, "Fill").Add<ImageBox>();
     Text& label = Panel(screen, "Label").Add<Text>();
 };
 
 TEST_F(Bars, CountFillsTheBarAndNothingOutOfNothingIsFull) {
     auto& bar = Build<ProgressBar>();
     bar.progressBarValue = label;
-    bar.progressBarRound = Panel(screen, "Cap").Add<Image>();
+    bar.progressBarRound = Panel(screen, "Cap").Add<ImageBox>();
     bar.SetProgress(3, 4);
     engine.Step();
     EXPECT_EQ(label.GetText(), "3 / 4");

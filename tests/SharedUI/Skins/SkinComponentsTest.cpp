@@ -1,5 +1,5 @@
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Graphics/Material.h"
 #include "SharedUI/Layout/Widgets.h"
 #include "SharedUI/Skins/ColorSchemeSwitch.h"
@@ -25,12 +25,12 @@ protected:
     }
 
     /// An image whose further components are created once `configure` has set their fields.
-    static Image& NewImage(const std::function<void(Element)>& configure) {
+    static ImageBox& NewImage(const std::function<void(Element)>& configure) {
         return Instantiate(
-            [&](Node& parent) -> Image& {
+            [&](Node& parent) -> ImageBox& {
                 const Element element = Panel(parent, "Image").Fill(Color::White());
                 configure(element);
-                return element.Get<Image>();
+                return element.Get<ImageBox>();
             },
             Scene::Root());
     }
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(SkinComponents, RoleColorIsAppliedAtCreationAtStartAndOnAChange) {
-    Image& image = NewImage([](Element e) { e.Add<SwitchableBackgroundColor>(ACCENT_DARK, 0.5f); });
+    ImageBox& image = NewImage([](Element e) { e.Add<SwitchableBackgroundColor>(ACCENT_DARK, 0.5f); });
     auto& role = image.Owner().Require<SwitchableBackgroundColor>();
     EXPECT_EQ(image.GetColor(), Color(0.2f, 0.4f, 0.6f, 0.5f));
 
@@ -56,12 +56,13 @@ TEST_F(SkinComponents, RoleColorIsAppliedAtCreationAtStartAndOnAChange) {
 }
 
 TEST_F(SkinComponents, SaturationPalesTheRole) {
-    const Image& image = NewImage([](Element e) { e.Add<SwitchableBackgroundColorWithSaturation>(TEXT_DARK, 0.25f); });
+    const ImageBox& image =
+        NewImage([](Element e) { e.Add<SwitchableBackgroundColorWithSaturation>(TEXT_DARK, 0.25f); });
     EXPECT_EQ(image.GetColor(), Color(0.75f, 0.75f, 0.75f));
 }
 
 TEST_F(SkinComponents, ToggleColorFollowsItsToggleFromCreation) {
-    const Image& image = NewImage([](Element e) {
+    const ImageBox& image = NewImage([](Element e) {
         auto& color = e.Add<SwitchableToggleColor>();
         color.ActiveColor = ACCENT_DARK;
         color.NormalColor = TEXT_DARK;
@@ -74,7 +75,7 @@ TEST_F(SkinComponents, ToggleColorFollowsItsToggleFromCreation) {
 }
 
 TEST_F(SkinComponents, SpriteSwitcherHidesAMissingSpriteAndRespectsTheLock) {
-    const auto old = std::make_shared<Sprite>(std::make_shared<Texture>(1, 1));
+    const auto old = std::make_shared<Sprite>(std::make_shared<GpuTexture>(1, 1));
     const auto common = std::make_shared<Sprite>(*old);
     struct Case {
         std::shared_ptr<Sprite> common;
@@ -89,8 +90,8 @@ TEST_F(SkinComponents, SpriteSwitcherHidesAMissingSpriteAndRespectsTheLock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
-        const Image& image = NewImage([&](Element e) {
-            e.Get<Image>().SetSprite(old);
+        const ImageBox& image = NewImage([&](Element e) {
+            e.Get<ImageBox>().SetSprite(old);
             auto& switcher = e.Add<SpriteSwitcher>();
             switcher.Common = c.common;
             switcher.AllowEmptySprites = c.allowEmpty;
@@ -111,7 +112,7 @@ TEST_F(SkinComponents, SpriteSwitcherHidesAMissingSpriteAndRespectsTheLock) {
 
 TEST_F(SkinComponents, MaterialSwitcherSetsMaterialAndSize) {
     const auto metal = Material::Create("UI/Default");
-    const Image& image = NewImage([&](Element e) {
+    const ImageBox& image = NewImage([&](Element e) {
         e.Add<ImageMaterialSwitcher>().Common = metal;
         e.Get<ImageMaterialSwitcher>().CommonSize = {30, 40};
     });
@@ -120,7 +121,7 @@ TEST_F(SkinComponents, MaterialSwitcherSetsMaterialAndSize) {
 }
 
 TEST(SpriteFactory, DrawsItsShapes) {
-    Texture texture(6, 6);
+    GpuTexture texture(6, 6);
     const auto drawn = [&] {
         std::string rows;
         for (int y = 0; y < 6; ++y, rows += ' ')

@@ -5,8 +5,8 @@
 #include "Pictures/Palette/PaletteMaterial.h"
 #include "Pictures/Serialization/ImageData.h"
 #include "Pictures/Serialization/PixelImageAsset.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Application.h"
 
 namespace Testing {
@@ -68,7 +68,7 @@ std::shared_ptr<IImageAsset> MatchedSample(const SamplePicture& sample) {
         region->SetTargetMaterial(SamplePicture::TargetOf(region->ID()));
         finished.pixels[region->ID()] = picture->Palette()->GetColor(region->TargetMaterialID());
     }
-    const auto example = std::make_shared<Sprite>(std::make_shared<Texture>(std::move(finished)));
+    const auto example = std::make_shared<Sprite>(std::make_shared<GpuTexture>(std::move(finished)));
     example->SetName("example");
     picture->SetExample(example);
     return picture;

@@ -3,7 +3,7 @@
 #include "Core/Saves/ImageStateManager.h"
 #include "Pictures/Serialization/IImageAsset.h"
 #include "Platform/Assets/BundleWriter.h"
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ void TestCore::OpenState(const std::shared_ptr<Content::Page>& page) {
 void TestCore::SaveColoring(const std::shared_ptr<Content::Page>& page) {
     OpenState(page);
     ImageStateManager::Update(0, 1, Color(1, 0, 0));
-    ImageStateManager::Save(std::make_shared<Texture>(Bitmap(8, 8, Color::Black())));
+    ImageStateManager::Save(std::make_shared<GpuTexture>(Bitmap(8, 8, Color::Black())));
 }
 
 void TestCore::SetScene(int buildIndex, std::function<void(Node&)> build) {

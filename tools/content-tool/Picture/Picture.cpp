@@ -9,9 +9,9 @@
 #include "Pictures/Serialization/IDFUtility.h"
 #include "Pictures/Serialization/ImageData.h"
 #include "Pictures/Serialization/PixelImageAsset.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Storage/Bson.h"
 #include "Platform/Storage/Files.h"
@@ -110,7 +110,7 @@ Picture Matched(const IDF::IDFImageWithMatch& document, const Path& file) {
     for (const auto& region : data->Regions())
         colors.emplace_back(data->Palette()->GetColor(region->TargetMaterialID()));
     auto example =
-        std::make_shared<Sprite>(std::make_shared<Texture>(PaintOutlines(document.geometry, EXAMPLE_SIZE, colors)));
+        std::make_shared<Sprite>(std::make_shared<GpuTexture>(PaintOutlines(document.geometry, EXAMPLE_SIZE, colors)));
     example->SetName(AssetName(file) + "_example");
     data->SetExample(std::move(example));
     return picture;

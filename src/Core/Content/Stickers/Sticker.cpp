@@ -17,12 +17,12 @@ void Sticker::LoadSpriteAsync(int ownerId, AssetCallback<Platform::Sprite> callb
     VeshResourceLoader::LoadAsync<Platform::Sprite>(ownerId, sprite, GetResolver(), std::move(callback));
 }
 
-void Sticker::LoadPreviewTextureAsync(int ownerId, AssetCallback<Platform::Texture> callback) const {
-    VeshResourceLoader::LoadAsync<Platform::Texture>(ownerId, previewTexture, GetResolver(), std::move(callback));
+void Sticker::LoadPreviewTextureAsync(int ownerId, AssetCallback<Platform::GpuTexture> callback) const {
+    VeshResourceLoader::LoadAsync<Platform::GpuTexture>(ownerId, previewTexture, GetResolver(), std::move(callback));
 }
 
-void Sticker::LoadImageAsync(int ownerId, AssetCallback<Platform::Texture> callback) const {
-    VeshResourceLoader::LoadAsync<Platform::Texture>(ownerId, mainTexture, GetResolver(), std::move(callback));
+void Sticker::LoadImageAsync(int ownerId, AssetCallback<Platform::GpuTexture> callback) const {
+    VeshResourceLoader::LoadAsync<Platform::GpuTexture>(ownerId, mainTexture, GetResolver(), std::move(callback));
 }
 
 void Sticker::Fields(Platform::Archive& field) {

@@ -20,8 +20,8 @@ struct Sticker {
     void LoadStickerAsync(int ownerId,
                           Resource::AssetCallback<ColoringBook::Serialization::StickerGeometryAsset> callback) const;
     void LoadSpriteAsync(int ownerId, Resource::AssetCallback<Platform::Sprite> callback) const;
-    void LoadPreviewTextureAsync(int ownerId, Resource::AssetCallback<Platform::Texture> callback) const;
-    void LoadImageAsync(int ownerId, Resource::AssetCallback<Platform::Texture> callback) const;
+    void LoadPreviewTextureAsync(int ownerId, Resource::AssetCallback<Platform::GpuTexture> callback) const;
+    void LoadImageAsync(int ownerId, Resource::AssetCallback<Platform::GpuTexture> callback) const;
 
     void Fields(Platform::Archive& field);
 

@@ -1,8 +1,8 @@
 #include "Foundation/Utility/Extensions/Texture2DExtensions.h"
 
 #include "Foundation/Utility/Extensions/Color32Utils.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,35 +15,36 @@ using namespace Platform;
 namespace {
 
 template <class F>
-std::shared_ptr<Texture> PaintTexture(Vec2i size, F colorAt) {
+std::shared_ptr<GpuTexture> PaintTexture(Vec2i size, F colorAt) {
     Bitmap bitmap(size.x, size.y);
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
             bitmap.At(x, y) = colorAt(x, y);
-    return std::make_shared<Texture>(std::move(bitmap));
+    return std::make_shared<GpuTexture>(std::move(bitmap));
 }
 
 } // namespace
 
-std::shared_ptr<Sprite> Texture2DExtensions::ToSprite(std::shared_ptr<Texture> texture) {
+std::shared_ptr<Sprite> Texture2DExtensions::ToSprite(std::shared_ptr<GpuTexture> texture) {
     const Vec2 size = texture ? texture->Size() : Vec2i();
     return CreateSprite(std::move(texture), {0, 0, size.x, size.y});
 }
 
-std::shared_ptr<Sprite> Texture2DExtensions::CreateSprite(std::shared_ptr<Texture> texture, Rect rect) {
+std::shared_ptr<Sprite> Texture2DExtensions::CreateSprite(std::shared_ptr<GpuTexture> texture, Rect rect) {
     if (!texture)
         throw std::invalid_argument("A sprite needs a texture");
     return std::make_shared<Sprite>(std::move(texture), rect, defaultPivot, DEFAULT_PPU);
 }
 
-Texture& Texture2DExtensions::Fill(Texture& texture, Color color, bool applyNow) {
+GpuTexture& Texture2DExtensions::Fill(GpuTexture& texture, Color color, bool applyNow) {
     std::ranges::fill(texture.EditPixels().pixels, Color32(color));
     if (applyNow)
         texture.Apply();
     return texture;
 }
 
-Texture& Texture2DExtensions::Stick(Texture& destination, const Texture& sticker, Vec2i position, bool applyNow) {
+GpuTexture& Texture2DExtensions::Stick(GpuTexture& destination, const GpuTexture& sticker, Vec2i position,
+                                       bool applyNow) {
     const Vec2i room = destination.Size() - sticker.Size();
     if (position.x < 0 || position.y < 0 || position.x > room.x || position.y > room.y)
         throw std::out_of_range("The sticker does not fit into the texture");
@@ -54,11 +55,11 @@ Texture& Texture2DExtensions::Stick(Texture& destination, const Texture& sticker
     return destination;
 }
 
-std::shared_ptr<Texture> Texture2DExtensions::Copy(const Texture& texture) {
-    return std::make_shared<Texture>(texture.Pixels());
+std::shared_ptr<GpuTexture> Texture2DExtensions::Copy(const GpuTexture& texture) {
+    return std::make_shared<GpuTexture>(texture.Pixels());
 }
 
-std::shared_ptr<Texture> Texture2DExtensions::Rescale(Texture& texture, int newWidth, int newHeight) {
+std::shared_ptr<GpuTexture> Texture2DExtensions::Rescale(GpuTexture& texture, int newWidth, int newHeight) {
     texture.SetFilter(TextureFilter::Trilinear);
     const Vec2 size(newWidth, newHeight);
     // A pixel that covers several of the source averages as many samples, as the source's mipmaps would.
@@ -72,24 +73,24 @@ std::shared_ptr<Texture> Texture2DExtensions::Rescale(Texture& texture, int newW
     });
 }
 
-std::shared_ptr<Texture> Texture2DExtensions::Desaturate(const Texture& texture, float saturation) {
+std::shared_ptr<GpuTexture> Texture2DExtensions::Desaturate(const GpuTexture& texture, float saturation) {
     return Desaturate(texture, std::identity(), saturation);
 }
 
-std::shared_ptr<Texture> Texture2DExtensions::Desaturate(const Texture& texture,
-                                                         const std::function<float(float)>& valueFunction,
-                                                         float saturation) {
+std::shared_ptr<GpuTexture> Texture2DExtensions::Desaturate(const GpuTexture& texture,
+                                                            const std::function<float(float)>& valueFunction,
+                                                            float saturation) {
     return PaintTexture(texture.Size(), [&](int x, int y) {
         return Color32Utils::Desaturate(texture.Pixels().At(x, y), valueFunction, saturation);
     });
 }
 
-std::shared_ptr<Texture> Texture2DExtensions::Upscale(const Texture& texture, int factor) {
+std::shared_ptr<GpuTexture> Texture2DExtensions::Upscale(const GpuTexture& texture, int factor) {
     return PaintTexture(texture.Size() * factor,
                         [&](int x, int y) { return texture.Pixels().At(x / factor, y / factor); });
 }
 
-std::vector<Color> Texture2DExtensions::GetColors(const Texture& texture) {
+std::vector<Color> Texture2DExtensions::GetColors(const GpuTexture& texture) {
     std::vector<Color> colors;
     std::unordered_set<std::uint32_t> seen;
     for (const Color32 pixel : texture.Pixels().pixels)

@@ -87,7 +87,7 @@ public:
     WebAssetRequest& OnTextReceived(Platform::Callback<const std::string&> handler) {
         return Add(ActionOnTextReceived, handler);
     }
-    WebAssetRequest& OnTextureReceived(AssetCallback<Platform::Texture> handler) {
+    WebAssetRequest& OnTextureReceived(AssetCallback<Platform::GpuTexture> handler) {
         return Add(ActionOnTextureReceived, handler);
     }
     /// A damaged bundle is a success that brings null.
@@ -166,7 +166,7 @@ private:
     Platform::Event<const WebResponse&> ActionOnSuccess;
     Platform::Event<Platform::ByteView> ActionOnBytesReceived;
     Platform::Event<const std::string&> ActionOnTextReceived;
-    Platform::Event<const std::shared_ptr<Platform::Texture>&> ActionOnTextureReceived;
+    Platform::Event<const std::shared_ptr<Platform::GpuTexture>&> ActionOnTextureReceived;
     Platform::Event<const std::shared_ptr<Platform::Bundle>&> ActionOnAssetBundleReceived;
     Platform::Event<const std::shared_ptr<Platform::AudioClip>&> ActionOnAudioClipReceived;
     Platform::Event<const WebResponse&> ActionOnRequestError;

@@ -1,8 +1,8 @@
 #include "Foundation/Utility/Network/WebResponse.h"
 
 #include "Platform/Assets/Bundle.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 
 namespace Utility::Network {
 
@@ -15,7 +15,7 @@ void WebResponse::Decode(WebAssetContentType type, Platform::AudioType audioType
     case WebAssetContentType::AudioClip: audioClip = Platform::AudioClip::Decode(body, audioType); break;
     case WebAssetContentType::Texture:
         if (std::optional<Platform::Bitmap> pixels = Platform::DecodeImage(Platform::AsBytes(body), maxImageSide))
-            texture = std::make_shared<Platform::Texture>(std::move(*pixels));
+            texture = std::make_shared<Platform::GpuTexture>(std::move(*pixels));
         break;
     }
     if (!bundle && !audioClip && !texture) {

@@ -7,7 +7,7 @@
 
 namespace Platform {
 class Bundle;
-class Texture;
+class GpuTexture;
 } // namespace Platform
 
 namespace Utility::Network {
@@ -20,7 +20,7 @@ struct WebResponse : Platform::HttpResponse {
     /// `maxImageSide` that cannot be scaled down to it (Platform::DecodeImage).
     void Decode(WebAssetContentType type, Platform::AudioType audioType, int maxImageSide);
 
-    std::shared_ptr<Platform::Texture> texture;
+    std::shared_ptr<Platform::GpuTexture> texture;
     std::shared_ptr<Platform::Bundle> bundle;
     std::shared_ptr<Platform::AudioClip> audioClip;
 };

@@ -1,6 +1,6 @@
 #include "Platform/Graphics/Gl/DeviceTextures.h"
 
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Graphics/GlyphAtlas.h"
 
 #include <GLES3/gl3.h>
@@ -64,7 +64,7 @@ void UploadPixels(const Bitmap& bitmap, bool withMipmaps, int level = 0) {
         UploadPixels(Halved(bitmap), true, level + 1);
 }
 
-GlObject Upload(const Texture& texture) {
+GlObject Upload(const GpuTexture& texture) {
     const bool smooth = texture.Filter() != TextureFilter::Point;
     GlObject object = BindNewTexture(smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST, smooth ? GL_LINEAR : GL_NEAREST,
                                      texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -77,7 +77,7 @@ GlObject Upload(const Texture& texture) {
 
 } // namespace
 
-void DeviceTextures::Bind(const std::shared_ptr<const Texture>& texture) {
+void DeviceTextures::Bind(const std::shared_ptr<const GpuTexture>& texture) {
     Copy& copy = copies[texture];
     if (!copy.object || copy.revision != texture->Revision())
         copy = {Upload(*texture), texture->Revision()};

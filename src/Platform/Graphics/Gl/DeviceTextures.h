@@ -8,12 +8,12 @@
 
 namespace Platform {
 
-class Texture;
+class GpuTexture;
 
 /// The device's copies of textures and of the glyph atlas. Binding one brings it up to date.
 class DeviceTextures {
 public:
-    void Bind(const std::shared_ptr<const Texture>& texture);
+    void Bind(const std::shared_ptr<const GpuTexture>& texture);
     void BindGlyphAtlas();
 
     /// Frees the copies of textures that are gone.
@@ -25,7 +25,7 @@ private:
         std::uint32_t revision = 0;
     };
 
-    std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies;
+    std::map<std::weak_ptr<const GpuTexture>, Copy, std::owner_less<>> copies;
     GlObject atlas;
     int atlasGeneration = 0;
     std::size_t paintedCells = 0;

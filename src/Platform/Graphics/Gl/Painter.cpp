@@ -1,6 +1,6 @@
 #include "Platform/Graphics/Gl/Painter.h"
 
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Graphics/Gl/TriangleBuffer.h"
 
 #include <GLES3/gl3.h>
@@ -9,8 +9,8 @@ namespace Platform {
 
 namespace {
 
-std::shared_ptr<const Texture> PlainTexture(Color32 color) {
-    auto texture = std::make_shared<Texture>(Bitmap(1, 1, color));
+std::shared_ptr<const GpuTexture> PlainTexture(Color32 color) {
+    auto texture = std::make_shared<GpuTexture>(Bitmap(1, 1, color));
     texture->SetFilter(TextureFilter::Point);
     return texture;
 }

@@ -15,7 +15,7 @@ class TriangleBuffer;
 /// How one call draws its triangles.
 struct Brush {
     const ShaderProgram* program = &ShaderProgram::Flat();
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<const GpuTexture> texture;
     const Material* material = nullptr;
     /// Opaque triangles are not blended, which is much faster on a software driver.
     bool opaque = false;
@@ -48,8 +48,8 @@ private:
 
     std::map<const ShaderProgram*, Program> programs;
     DeviceTextures textures;
-    std::shared_ptr<const Texture> white;
-    std::shared_ptr<const Texture> black;
+    std::shared_ptr<const GpuTexture> white;
+    std::shared_ptr<const GpuTexture> black;
     const RenderTarget* unresolved = nullptr;
     Rect area;
     Vec4 toClip;

@@ -1,7 +1,7 @@
 #include "Platform/Graphics/Gl/RetainedOverlay.h"
 
 #include "Platform/Graphics/Material.h"
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ Brush BrushFor(const OverlayBatch& batch) {
         .program = batch.material->Shader().program,
         .texture = batch.texture ? batch.texture : batch.material->MainTexture(),
         .material = batch.material.get(),
-        .phase = float(Time::UnscaledSinceStart()),
+        .phase = float(FrameTime::UnscaledSinceStart()),
     };
 }
 

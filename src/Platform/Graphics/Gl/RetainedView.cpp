@@ -33,10 +33,10 @@ const Shader& ShaderFor(const Renderer& renderer, const CameraFilter& filter) {
                                                                                             : own;
 }
 
-std::shared_ptr<const Texture> TextureFor(const Renderer& renderer, const ShaderProgram& program) {
+std::shared_ptr<const GpuTexture> TextureFor(const Renderer& renderer, const ShaderProgram& program) {
     if (program.input != ProgramInput::Texture)
         return nullptr;
-    std::shared_ptr<Texture> own = renderer.OwnTexture();
+    std::shared_ptr<GpuTexture> own = renderer.OwnTexture();
     return own || !renderer.Material() ? own : renderer.Material()->MainTexture();
 }
 

@@ -27,7 +27,7 @@ private:
         int queue = 0;
         bool blended = false;
         const ShaderProgram* program = &ShaderProgram::Flat();
-        std::shared_ptr<const Texture> texture;
+        std::shared_ptr<const GpuTexture> texture;
 
         auto operator<=>(const BatchKey&) const = default;
     };

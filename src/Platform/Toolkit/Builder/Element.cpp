@@ -19,7 +19,7 @@ std::optional<Axis> FlowAround(const Node& node) {
 Graphic& GraphicOf(Node& node) {
     if (Graphic* graphic = node.Get<Graphic>())
         return *graphic;
-    Image& image = node.Add<Image>();
+    ImageBox& image = node.Add<ImageBox>();
     image.SetColor(Color::Clear());
     return image;
 }
@@ -209,12 +209,12 @@ Element Element::Round() const {
 }
 
 Element Element::Border(float width, Color color) const {
-    GraphicAs<Image>(Owner()).SetBorder(width, color);
+    GraphicAs<ImageBox>(Owner()).SetBorder(width, color);
     return *this;
 }
 
 Element Element::Ring(float width) const {
-    GraphicAs<Image>(Owner()).SetRingWidth(width);
+    GraphicAs<ImageBox>(Owner()).SetRingWidth(width);
     return *this;
 }
 

@@ -1,7 +1,7 @@
 #include "Platform/Toolkit/Controls/ScrollView.h"
 
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Global.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Toolkit/Layout/LayoutQueue.h"
 
 #include <cmath>
@@ -130,7 +130,7 @@ void ScrollView::OnLateUpdate() {
     // Until its first layout the content has no size, and would be pulled away from a position set by code.
     if (!content || !viewport || laidOutSizes.x < 0)
         return;
-    if (const float seconds = Time::UnscaledDelta(); seconds > 0) {
+    if (const float seconds = FrameTime::UnscaledDelta(); seconds > 0) {
         if (dragging) {
             constexpr float SPEED_AVERAGING_SECONDS = 0.05f;
             const Vec2 speed = (content->AnchoredPosition() - previousPosition) / seconds;

@@ -1,7 +1,7 @@
 #include "Platform/Toolkit/Controls/TextInput.h"
 
+#include "Platform/Runtime/FrameTime.h"
 #include "Platform/Runtime/Strings.h"
-#include "Platform/Runtime/Time.h"
 #include "Platform/Toolkit/Drawing/Text.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
     if (event.button != MouseButton::Left || !Responds())
         return;
     focused = true;
-    pressedInFrame = Time::FrameCount();
+    pressedInFrame = FrameTime::FrameCount();
 
     const Box& line = label->OwnBox();
     const float x = line.ScreenToLocal(event.position).x - line.LocalRect().x;
@@ -55,7 +55,7 @@ void TextInput::OnDisable() {
 void TextInput::OnUpdate() {
     if (!focused)
         return;
-    const bool pressedElsewhere = AnyPointerWentDown() && pressedInFrame != Time::FrameCount();
+    const bool pressedElsewhere = AnyPointerWentDown() && pressedInFrame != FrameTime::FrameCount();
     if (Responds())
         ReadKeys();
     if (pressedElsewhere || !Responds() || Input::WentDown(Key::Enter) || Input::WentDown(Key::Escape))

@@ -18,7 +18,7 @@ class Batcher {
 public:
     /// What a mesh is drawn with.
     struct Paint {
-        std::shared_ptr<const Texture> texture;
+        std::shared_ptr<const GpuTexture> texture;
         std::shared_ptr<const Material> material;
         bool isGlyphs = false;
         bool hasHardEdges = false;

@@ -8,7 +8,7 @@
 namespace Platform {
 
 class Material;
-class Texture;
+class GpuTexture;
 
 /// Something drawn in a box; a node has at most one. A subclass builds the mesh, which is kept until MarkMeshStale(),
 /// or a change of size, color or pixel density. One that overrides OnEnable() or OnDisable() calls the base.
@@ -24,7 +24,7 @@ public:
     /// The material after the node's MaterialModifiers.
     [[nodiscard]] std::shared_ptr<Material> DrawnMaterial() const;
     /// Null for a graphic that is drawn in its vertex colors alone.
-    [[nodiscard]] virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
+    [[nodiscard]] virtual std::shared_ptr<GpuTexture> MainTexture() const { return nullptr; }
 
     /// Whether pointers stop at it, however transparent it is.
     [[nodiscard]] bool TakesHits() const { return takesHits; }

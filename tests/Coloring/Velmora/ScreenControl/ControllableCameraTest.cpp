@@ -7,7 +7,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Toolkit/Builder/Element.h"
 #include "Platform/Toolkit/Canvas.h"
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 #include "Support/Platform/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +54,7 @@ protected:
 
     void CoverTopWithInterface() {
         Node& canvas = Scene::Root().AddChild("Canvas").Add<Canvas>().Owner();
-        Element(canvas.AddChild("Bar")).DockTop(400).Add<Image>();
+        Element(canvas.AddChild("Bar")).DockTop(400).Add<ImageBox>();
         engine.Step();
     }
 

@@ -2,8 +2,8 @@
 
 #include "Foundation/Utility/URLManager.h"
 #include "Platform/Assets/BundleWriter.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/ImageCodecs.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Network/HttpClient.h"
 #include "Platform/Storage/Files.h"
 #include "Support/Platform/LoopbackServer.h"

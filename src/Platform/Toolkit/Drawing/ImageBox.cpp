@@ -1,7 +1,7 @@
-#include "Platform/Toolkit/Drawing/Image.h"
+#include "Platform/Toolkit/Drawing/ImageBox.h"
 
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Assets/Sprite.h"
-#include "Platform/Assets/Texture.h"
 #include "Platform/Toolkit/Drawing/RoundedShape.h"
 
 namespace Platform {
@@ -47,32 +47,32 @@ void RoundedGraphic::AddPicture(VertexStream& mesh, const Rect& rect, const Rect
     RoundedShape{.rect = rect, .radius = cornerRadius, .color = GetColor(), .uv = uv}.AddTo(mesh, PixelsPerUnit());
 }
 
-void Image::SetSprite(std::shared_ptr<Sprite> value) {
+void ImageBox::SetSprite(std::shared_ptr<Sprite> value) {
     SetAndRebuild(sprite, value);
 }
 
-void Image::SetBorder(float width, Color value) {
+void ImageBox::SetBorder(float width, Color value) {
     SetAndRebuild(borderWidth, width);
     SetAndRebuild(borderColor, value);
 }
 
-void Image::SetRingWidth(float value) {
+void ImageBox::SetRingWidth(float value) {
     SetAndRebuild(ringWidth, value);
 }
 
-void Image::SetFillMethod(FillMethod value) {
+void ImageBox::SetFillMethod(FillMethod value) {
     SetAndRebuild(fillMethod, value);
 }
 
-void Image::SetFillAmount(float value) {
+void ImageBox::SetFillAmount(float value) {
     SetAndRebuild(fillAmount, Clamp01(value));
 }
 
-std::shared_ptr<Texture> Image::MainTexture() const {
+std::shared_ptr<GpuTexture> ImageBox::MainTexture() const {
     return sprite ? sprite->texture : nullptr;
 }
 
-void Image::BuildMesh(VertexStream& mesh) {
+void ImageBox::BuildMesh(VertexStream& mesh) {
     const bool invisible = GetColor().a <= 0 && borderWidth <= 0;
     if (invisible || (fillMethod != FillMethod::Whole && fillAmount == 0))
         return;
@@ -82,7 +82,7 @@ void Image::BuildMesh(VertexStream& mesh) {
         BuildPlain(mesh);
 }
 
-void Image::BuildPlain(VertexStream& mesh) const {
+void ImageBox::BuildPlain(VertexStream& mesh) const {
     RoundedShape shape{.rect = OwnBox().LocalRect(),
                        .radius = CornerRadius(),
                        .color = GetColor(),
@@ -101,7 +101,7 @@ void Image::BuildPlain(VertexStream& mesh) const {
         CutToFill(mesh, shape.rect);
 }
 
-void Image::BuildSprite(VertexStream& mesh) const {
+void ImageBox::BuildSprite(VertexStream& mesh) const {
     const Rect rect = DrawnRect(sprite->rect.Size());
     if (sprite->border == Vec4())
         AddPicture(mesh, rect, sprite->UvRect());
@@ -110,7 +110,7 @@ void Image::BuildSprite(VertexStream& mesh) const {
     CutToFill(mesh, rect);
 }
 
-void Image::CutToFill(VertexStream& mesh, const Rect& rect) const {
+void ImageBox::CutToFill(VertexStream& mesh, const Rect& rect) const {
     if (fillAmount == 1)
         return;
     if (fillMethod == FillMethod::Horizontal)
@@ -119,7 +119,7 @@ void Image::CutToFill(VertexStream& mesh, const Rect& rect) const {
         mesh.KeepWedge(rect.Center(), PI / 2 - 2 * PI * fillAmount, 2 * PI * fillAmount, 1 / PixelsPerUnit());
 }
 
-void RawImage::SetTexture(std::shared_ptr<Texture> value) {
+void RawImage::SetTexture(std::shared_ptr<GpuTexture> value) {
     SetAndRebuild(texture, value);
 }
 

@@ -1,4 +1,4 @@
-#include "Platform/Runtime/Time.h"
+#include "Platform/Runtime/FrameTime.h"
 
 #include "Platform/Runtime/Clock.h"
 #include "Platform/Runtime/Global.h"
@@ -9,7 +9,7 @@ namespace Platform {
 
 namespace {
 
-struct FrameTime {
+struct FrameReadings {
     std::optional<TimeSpan> lastReading;
     std::int64_t frames = 0;
     float scale = 1;
@@ -21,37 +21,37 @@ struct FrameTime {
 
 } // namespace
 
-float Time::Delta() {
-    return float(Global<FrameTime>().delta);
+float FrameTime::Delta() {
+    return float(Global<FrameReadings>().delta);
 }
 
-float Time::UnscaledDelta() {
-    return float(Global<FrameTime>().unscaledDelta);
+float FrameTime::UnscaledDelta() {
+    return float(Global<FrameReadings>().unscaledDelta);
 }
 
-double Time::SinceStart() {
-    return Global<FrameTime>().total;
+double FrameTime::SinceStart() {
+    return Global<FrameReadings>().total;
 }
 
-double Time::UnscaledSinceStart() {
-    return Global<FrameTime>().unscaledTotal;
+double FrameTime::UnscaledSinceStart() {
+    return Global<FrameReadings>().unscaledTotal;
 }
 
-std::int64_t Time::FrameCount() {
-    return Global<FrameTime>().frames;
+std::int64_t FrameTime::FrameCount() {
+    return Global<FrameReadings>().frames;
 }
 
-float Time::Scale() {
-    return Global<FrameTime>().scale;
+float FrameTime::Scale() {
+    return Global<FrameReadings>().scale;
 }
 
-void Time::SetScale(float scale) {
-    Global<FrameTime>().scale = scale;
+void FrameTime::SetScale(float scale) {
+    Global<FrameReadings>().scale = scale;
 }
 
-void Time::BeginFrame() {
+void FrameTime::BeginFrame() {
     constexpr double LONGEST_FRAME = 1.0 / 3;
-    FrameTime& time = Global<FrameTime>();
+    FrameReadings& time = Global<FrameReadings>();
     const TimeSpan now = Clock::Current().Monotonic();
     time.unscaledDelta =
         time.lastReading ? std::min((now - *time.lastReading).TotalSeconds(), LONGEST_FRAME) : 1.0 / FRAMES_PER_SECOND;

@@ -13,11 +13,11 @@ enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Repeat, Clamp };
 
 /// Pixels that can be drawn. Rows run bottom to top. They stay on the CPU and reach the device when first drawn.
-class Texture final : public Asset {
+class GpuTexture final : public Asset {
 public:
     /// Transparent black.
-    Texture(int width, int height);
-    explicit Texture(Bitmap pixels);
+    GpuTexture(int width, int height);
+    explicit GpuTexture(Bitmap pixels);
 
     [[nodiscard]] int Width() const;
     [[nodiscard]] int Height() const;

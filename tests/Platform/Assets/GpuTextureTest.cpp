@@ -1,4 +1,4 @@
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include <gmock/gmock.h>
 
@@ -8,7 +8,7 @@ namespace Platform {
 namespace {
 
 TEST(TextureSampling, BlendsPixelCentresFromTheBottomRowAndObeysTheWrapMode) {
-    Texture texture(2, 2);
+    GpuTexture texture(2, 2);
     texture.EditPixels().At(0, 0).r = 255;
     const struct {
         TextureWrap wrap;

@@ -1,4 +1,4 @@
-#include "Platform/Assets/Texture.h"
+#include "Platform/Assets/GpuTexture.h"
 
 #include "Platform/Runtime/Redraw.h"
 
@@ -6,29 +6,29 @@
 
 namespace Platform {
 
-Texture::Texture(int width, int height) : pixels(width, height) {}
+GpuTexture::GpuTexture(int width, int height) : pixels(width, height) {}
 
-Texture::Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
+GpuTexture::GpuTexture(Bitmap pixels) : pixels(std::move(pixels)) {}
 
-int Texture::Width() const {
+int GpuTexture::Width() const {
     return pixels.width;
 }
 
-int Texture::Height() const {
+int GpuTexture::Height() const {
     return pixels.height;
 }
 
-void Texture::SetPixels(Bitmap value) {
+void GpuTexture::SetPixels(Bitmap value) {
     pixels = std::move(value);
     Apply();
 }
 
-void Texture::Apply() {
+void GpuTexture::Apply() {
     ++revision;
     Redraw::Request();
 }
 
-Color Texture::SampleBilinear(Vec2 uv) const {
+Color GpuTexture::SampleBilinear(Vec2 uv) const {
     if (pixels.Empty())
         return Color::Clear();
 
@@ -46,12 +46,12 @@ Color Texture::SampleBilinear(Vec2 uv) const {
                 Lerp(texel(cell.x, cell.y + 1), texel(cell.x + 1, cell.y + 1), weight.x), weight.y);
 }
 
-void Texture::SetFilter(TextureFilter value) {
+void GpuTexture::SetFilter(TextureFilter value) {
     if (std::exchange(filter, value) != value)
         Apply();
 }
 
-void Texture::SetWrap(TextureWrap value) {
+void GpuTexture::SetWrap(TextureWrap value) {
     if (std::exchange(wrap, value) != value)
         Apply();
 }

@@ -36,7 +36,7 @@ enum class FillMethod {
 };
 
 /// A sprite, or without one a plain shape in its color: a panel, a pill, a disc or a ring.
-class Image : public RoundedGraphic {
+class ImageBox : public RoundedGraphic {
 public:
     [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
     /// A sprite's border is not stretched: one of its pixels takes one unit.
@@ -52,7 +52,7 @@ public:
     /// Clamped to 0..1; NaN gives 0.
     void SetFillAmount(float value);
 
-    [[nodiscard]] std::shared_ptr<Texture> MainTexture() const override;
+    [[nodiscard]] std::shared_ptr<GpuTexture> MainTexture() const override;
 
 protected:
     void BuildMesh(VertexStream& mesh) override;
@@ -73,16 +73,16 @@ private:
 /// A whole texture. Without one it draws nothing.
 class RawImage : public RoundedGraphic {
 public:
-    [[nodiscard]] const std::shared_ptr<Texture>& GetTexture() const { return texture; }
-    void SetTexture(std::shared_ptr<Texture> value);
+    [[nodiscard]] const std::shared_ptr<GpuTexture>& GetTexture() const { return texture; }
+    void SetTexture(std::shared_ptr<GpuTexture> value);
 
-    [[nodiscard]] std::shared_ptr<Texture> MainTexture() const override { return texture; }
+    [[nodiscard]] std::shared_ptr<GpuTexture> MainTexture() const override { return texture; }
 
 protected:
     void BuildMesh(VertexStream& mesh) override;
 
 private:
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<GpuTexture> texture;
 };
 
 } // namespace Platform

@@ -5,7 +5,7 @@
 namespace Platform {
 
 /// Frame time, in seconds. It stands still within a frame, and a frame counts as a third of a second at most.
-struct Time {
+struct FrameTime {
     /// Many fades count frames, so the hosts step at this rate whatever the display's.
     static constexpr int FRAMES_PER_SECOND = 60;
 
