@@ -83,7 +83,7 @@ HexPagePaletteBuilder& BuildHexagonPalette(Node& column) {
     const auto pages = ScrollPanel(tray, "Pages", Axis::Horizontal);
     pages.view.wheelStep = 0;
     palette.GroupsContainer = pages.content.AsRow();
-    pages.root.Add<UIScrollSnap>().PagesContainer = pages.content;
+    pages.root.Add<UI::UIScrollSnap>().PagesContainer = pages.content;
     palette.GroupContainerTemplate = HoneycombPage;
     palette.ColorSelectorTemplate = HexSwatch;
     return palette;

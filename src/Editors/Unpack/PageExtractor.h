@@ -46,7 +46,7 @@ public:
     struct Job {
         Path folder;
         std::shared_ptr<Platform::Bundle> bundle; ///< Null if it did not load.
-        BundlePathResolver resolver;
+        NumberedEditor::BundlePathResolver resolver;
         ProccessingBundleState state;
     };
 

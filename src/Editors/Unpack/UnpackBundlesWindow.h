@@ -46,7 +46,7 @@ private:
         Platform::Handle<ApplicationRecordView> row;
         /// None until a chunk step has run to its end.
         std::optional<std::vector<Chunk>> UpdateChunks;
-        BundlePathResolver resolver;
+        NumberedEditor::BundlePathResolver resolver;
     };
 
     using Download = std::optional<Platform::Bytes>;

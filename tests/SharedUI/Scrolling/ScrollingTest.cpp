@@ -67,7 +67,7 @@ TEST_F(Scrolling, SnapTurnsOnePageForALongDragAndStopsAtTheLast) {
     for (int i = 0; i < 2; ++i)
         Panel(pages.content, "Page").Width(1080);
     engine.Step();
-    pages.root.Add<UIScrollSnap>().PagesContainer = pages.content;
+    pages.root.Add<UI::UIScrollSnap>().PagesContainer = pages.content;
 
     for (const auto& [distance, position] : {std::pair(100, 0), {400, 1}, {400, 1}, {-400, 0}}) {
         engine.Drag({540, 500}, {540 - distance, 500}, 10);
