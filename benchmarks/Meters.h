@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <malloc.h>
 #include <vector>
@@ -41,7 +42,13 @@ public:
     void Add(double value) { values.insert(std::ranges::upper_bound(values, value), value); }
 
     [[nodiscard]] double Median() const { return values.at(values.size() / 2); }
+    [[nodiscard]] double Min() const { return values.at(0); }
     [[nodiscard]] double Max() const { return values.at(values.size() - 1); }
+    /// The least value that `share` of them do not exceed.
+    [[nodiscard]] double Percentile(double share) const {
+        const auto rank = std::size_t(std::ceil(share * double(values.size())));
+        return values.at(std::clamp<std::size_t>(rank, 1, values.size()) - 1);
+    }
     [[nodiscard]] double Mean() const {
         double sum = 0;
         for (const double value : values)

@@ -27,6 +27,10 @@ void MeasureStart(Table& table);
 void MeasureStillPicture(Table& table);
 void MeasureMemory(Table& table);
 
+/// Opens a picture of so many cells in a game that has opened nothing, and prints a line: the wall, CPU and thread
+/// times of the opening in milliseconds, and the most that the process then holds in memory, in bytes.
+void ReportFirstOpening(int cells);
+
 /// Throws that complaint unless the condition holds.
 void Require(bool condition, std::string_view complaint);
 

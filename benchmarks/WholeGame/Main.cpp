@@ -34,6 +34,11 @@ constexpr const char* USAGE =
 } // namespace
 
 int main(int argc, char** argv) try {
+    // What a measurement needs of a process of its own.
+    if (argc == 3 && std::string_view(argv[1]) == "--first-opening") {
+        ReportFirstOpening(std::stoi(argv[2]));
+        return 0;
+    }
     std::vector<Measurement> chosen;
     for (const std::string_view name : std::vector(argv + 1, argv + argc)) {
         const auto named = std::ranges::find(MEASUREMENTS, name, &Measurement::name);

@@ -25,7 +25,7 @@ void Shelve(const std::shared_ptr<Content::Page>& page, const Content::Resource:
 
 } // namespace
 
-MeasuredGame::MeasuredGame() : TestGame({.draw = true}) {
+MeasuredGame::MeasuredGame(const std::filesystem::path& settings) : TestGame({.settings = settings, .draw = true}) {
     Application& application = Application::Current();
     application.isDebugBuild = false;
     Utility::Logs::DebugLog::SetEnable(false);
@@ -50,7 +50,7 @@ int MeasuredGame::AddPage(const LargePicture& picture) {
     return int(id);
 }
 
-void MeasuredGame::GrowLibraryTo(int pageCount) {
+void MeasuredGame::GrowLibraryTo(int pageCount, const std::filesystem::path& serverFolder) {
     const auto models = Library::Pages().FindAll([](const Content::Page& page) {
         return page.GetResolver() == Content::Resource::BundlePathResolver::AsBuiltinContent;
     });
@@ -60,11 +60,14 @@ void MeasuredGame::GrowLibraryTo(int pageCount) {
         page->id = nextPageId++;
         page->textureID = page->id * 10 + 1;
         page->alias = fmt::format("page{}", page->id);
-        page->hasCachedPreview = false;
+        page->hasCachedPreview = page->hasCachedImageData = false;
+        // A page of the server: its bundles are named by the resolver that it will find them with.
+        page->resource.BundleName = "picture-" + page->alias;
 
+        // A copy, not a link: each preview is a file of its own, as on a server.
         auto preview = *model.PreviewResource();
-        const std::string modelBundle = std::exchange(preview.BundleName, "content." + page->alias);
-        std::filesystem::create_hard_link(BundleFile(modelBundle), BundleFile(preview.BundleName));
+        const std::string modelBundle = std::exchange(preview.BundleName, "preview-" + page->alias);
+        std::filesystem::copy_file(BundleFile(modelBundle), serverFolder / preview.BundleName);
         Shelve(page, preview);
     }
     Library::Save(Shelf::Pages | Shelf::Textures | Shelf::Books);

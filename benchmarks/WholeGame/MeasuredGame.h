@@ -17,13 +17,14 @@ namespace Benchmarks {
 /// Pages can be added to its built-in ones.
 class MeasuredGame : public Testing::TestGame {
 public:
-    MeasuredGame();
+    /// With the built-in settings unless others are named.
+    explicit MeasuredGame(const std::filesystem::path& settings = {});
 
     /// Returns the id of the new page.
     int AddPage(const LargePicture& picture);
-    /// Fills the book "All" up with pages whose previews, each in a bundle of its own, have never been loaded.
-    /// Restarts.
-    void GrowLibraryTo(int pageCount);
+    /// Fills the book "All" up with pages whose previews have never been loaded. Each preview is a bundle of its own, a
+    /// file in `serverFolder` that the content server is to give out. Restarts.
+    void GrowLibraryTo(int pageCount, const std::filesystem::path& serverFolder);
 
     /// Returns when all has come to rest, with the first color chosen.
     void StartColoring(int page);

@@ -8,7 +8,12 @@
 #include "Platform/Physics/PolygonCollider.h"
 #include "WithoutRasterising.h"
 
+#include <array>
+#include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <unistd.h>
 
 namespace Benchmarks {
 
@@ -17,7 +22,8 @@ using namespace Platform;
 namespace {
 
 struct TapCost {
-    Samples drawn;
+    Samples drawnWall;
+    Samples drawnThread;
     Samples own;
 };
 
@@ -44,21 +50,49 @@ TapCost TapAmong(int cells) {
                 continue;
             }
         }
-        cost.drawn.Add(Times::Of(tap).cpu);
+        const Times drawn = Times::Of(tap);
+        cost.drawnWall.Add(drawn.wall);
+        cost.drawnThread.Add(drawn.thread);
     }
     Require(game.View().Image().CompletedRegions() == SIDE * SIDE, "a tap did not color its cell");
     return cost;
 }
 
 /// From the choice in the gallery to the first drawn frame in which the picture takes taps.
-Times OpenAndLeave(MeasuredGame& game, int page) {
-    const Times opening = Times::Of([&] {
+Times TimeOpening(MeasuredGame& game, int page) {
+    return Times::Of([&] {
         game.Open(page);
         game.WaitForPicture();
         game.Step();
     });
-    game.Leave();
-    return opening;
+}
+
+/// What the process holds in memory, in bytes, whether from the heap, the driver or anywhere else.
+double ResidentSize() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE));
+}
+
+/// What a process of its own that opens a picture of so many cells, and nothing before, prints.
+struct FirstOpening {
+    Times opening;
+    double resident = 0; ///< The most, in bytes, with the picture open, seen whole and from close by.
+};
+
+FirstOpening OpenFirstAlone(int cells) {
+    // The path goes by the environment, so that the shell need not parse it.
+    setenv("BENCHMARK", std::filesystem::read_symlink("/proc/self/exe").c_str(), 1);
+    FILE* output = popen(fmt::format(R"(exec "$BENCHMARK" --first-opening {})", cells).c_str(), "r");
+    Require(output, "cannot start a process of its own");
+    std::array<char, 256> line{};
+    const bool answered = std::fgets(line.data(), line.size(), output);
+    Require(pclose(output) == 0 && answered, "the process of its own failed");
+    FirstOpening first;
+    std::istringstream(line.data()) >> first.opening.wall >> first.opening.cpu >> first.opening.thread >>
+        first.resident;
+    return first;
 }
 
 /// The most that the heap holds with that picture open, seen whole and then from close by.
@@ -102,28 +136,59 @@ double HeapGrowth() {
 
 void MeasureTaps(Table& table) {
     const TapCost few = TapAmong(400), many = TapAmong(40'000);
-    table.Row("a tap among 40,000 cells against 400: drawn", many.drawn.Mean() / few.drawn.Mean(), 2, "x",
-              fmt::format("{:.1f} / {:.1f} ms CPU for its three frames", many.drawn.Mean(), few.drawn.Mean()));
+    // All threads together would drown the game's work in the software driver's, so this goes by the wall and by the
+    // game's thread, whichever is worse.
+    const double byWall = many.drawnWall.Mean() / few.drawnWall.Mean();
+    const double byThread = many.drawnThread.Mean() / few.drawnThread.Mean();
+    table.Row("a tap among 40,000 cells against 400: drawn", std::max(byWall, byThread), 2, "x",
+              fmt::format("for its three frames, wall {:.2f}x: {:.2f} / {:.2f} ms; the game's thread {:.2f}x: {:.2f} / "
+                          "{:.2f} ms",
+                          byWall, many.drawnWall.Mean(), few.drawnWall.Mean(), byThread, many.drawnThread.Mean(),
+                          few.drawnThread.Mean()));
     table.Row("a tap among 40,000 cells against 400: the game's own time", many.own.Mean() / few.own.Mean(), 2, "x",
-              fmt::format("{:.3f} / {:.3f} ms", many.own.Mean(), few.own.Mean()));
+              fmt::format("{:.3f} / {:.3f} ms; the worst tap {:.3f} / {:.3f} ms", many.own.Mean(), few.own.Mean(),
+                          many.own.Max(), few.own.Max()));
 }
 
 void MeasureOpening(Table& table) {
+    // Each is the first in a process of its own, as the player's first is: nothing of it is warm yet.
     constexpr int ROUNDS = 5;
-    MeasuredGame game;
-    Samples small, smallWall, large;
+    Samples smallWall, smallThread, smallCpu, largeWall, largeThread;
     for (int round = 0; round < ROUNDS; ++round) {
-        const Times opening = OpenAndLeave(game, game.AddPage(LargePicture::Cells(10'000)));
-        small.Add(opening.cpu);
-        smallWall.Add(opening.wall);
-        large.Add(OpenAndLeave(game, game.AddPage(LargePicture::Cells(40'000))).cpu);
+        const Times small = OpenFirstAlone(10'000).opening, large = OpenFirstAlone(40'000).opening;
+        smallWall.Add(small.wall);
+        smallThread.Add(small.thread);
+        smallCpu.Add(small.cpu);
+        largeWall.Add(large.wall);
+        largeThread.Add(large.thread);
     }
-    table.Row("opening 40,000 cells against 10,000", large.Median() / small.Median(), 5, "x",
-              fmt::format("{:.0f} / {:.0f} ms CPU", large.Median(), small.Median()));
-    // The player waits for the wall clock. CPU time counts every thread of the software driver, which spends more the
-    // more cores it has: on fifteen it was half as much again as the same work on one thread.
-    table.Row("opening 10,000 cells", smallWall.Median(), 300, " ms",
-              fmt::format("wall; {:.0f} ms CPU", small.Median()));
+    // All threads together would count each of the software driver's, and there is one for each core, so these go
+    // by the wall and by the game's thread.
+    const double byWall = largeWall.Median() / smallWall.Median(),
+                 byThread = largeThread.Median() / smallThread.Median();
+    table.Row(
+        "opening 40,000 cells against 10,000", std::max(byWall, byThread), 5, "x",
+        fmt::format("medians of {}: wall {:.2f}x, {:.0f} / {:.0f} ms; the game's thread {:.2f}x, {:.0f} / {:.0f} ms",
+                    ROUNDS, byWall, largeWall.Median(), smallWall.Median(), byThread, largeThread.Median(),
+                    smallThread.Median()));
+    table.Row("opening 10,000 cells, the worst of five", smallWall.Max(), 300, " ms",
+              fmt::format("wall, the first in a process; {:.0f} to {:.0f} ms, {:.0f} ms CPU", smallWall.Min(),
+                          smallWall.Max(), smallCpu.Median()));
+}
+
+void ReportFirstOpening(int cells) {
+    const LargePicture picture = LargePicture::Cells(cells);
+    MeasuredGame game;
+    const int page = game.AddPage(picture);
+    FirstOpening first;
+    first.opening = TimeOpening(game, page);
+    game.StepSeconds(1);
+    game.ChooseColor(1);
+    game.StepSeconds(1);
+    first.resident = ResidentSize();
+    game.ShowColumns(picture, 16);
+    first.resident = std::max(first.resident, ResidentSize());
+    fmt::print("{} {} {} {}\n", first.opening.wall, first.opening.cpu, first.opening.thread, first.resident);
 }
 
 void MeasureMemory(Table& table) {
@@ -131,6 +196,16 @@ void MeasureMemory(Table& table) {
               "heap, with the driver's buffers");
     table.Row("memory for each of 40,000 cells", BytesPerCell(40'000), 2048, " bytes",
               "heap, with the driver's buffers");
+    // The heap may hold more from the system than it uses, and the driver has memory of its own.
+    Samples fewer, more;
+    for (int round = 0; round < 3; ++round) {
+        fewer.Add(OpenFirstAlone(40'000).resident);
+        more.Add(OpenFirstAlone(160'000).resident);
+    }
+    table.Row("resident size for each cell from 40,000 to 160,000", (more.Max() - fewer.Min()) / 120'000, 2048,
+              " bytes",
+              fmt::format("{:.0f} / {:.0f} MiB, the most and the least of three processes each", more.Max() / (1 << 20),
+                          fewer.Min() / (1 << 20)));
     table.Row("growth over 100 openings and leavings", HeapGrowth() / (1 << 20), 5, " MiB", "heap");
 }
 

@@ -24,9 +24,10 @@ std::istringstream Probe(std::string_view mode, const MeasuredGame& game) {
     return std::istringstream(line.data());
 }
 
-void MeasureStarts(Table& table, const MeasuredGame& game, std::string_view mode, std::string_view work) {
+/// The wall clock of five starts, each a process of its own.
+Samples TimeStarts(const MeasuredGame& game, std::string_view mode, Samples& cpu) {
     constexpr int STARTS = 5;
-    Samples wall, cpu;
+    Samples wall;
     for (int start = 0; start < STARTS; ++start) {
         const double launched = Times::Now().wall;
         Times usable;
@@ -34,7 +35,7 @@ void MeasureStarts(Table& table, const MeasuredGame& game, std::string_view mode
         wall.Add(usable.wall - launched);
         cpu.Add(usable.cpu);
     }
-    table.Row(work, wall.Median(), 500, " ms", fmt::format("wall; {:.0f} ms CPU", cpu.Median()));
+    return wall;
 }
 
 } // namespace
@@ -42,8 +43,14 @@ void MeasureStarts(Table& table, const MeasuredGame& game, std::string_view mode
 void MeasureStart(Table& table) {
     MeasuredGame game;
     game.Restart([&] {
-        MeasureStarts(table, game, "start", "process start to a usable gallery, less the time that the logo plays");
-        MeasureStarts(table, game, "no-logo", "process start to a usable gallery, with the logo cut out");
+        // Loading goes on while the logo plays, so only a start without it shows all that loading costs.
+        Samples cpu, cpuWithLogo;
+        const Samples wall = TimeStarts(game, "no-logo", cpu);
+        const Samples withLogo = TimeStarts(game, "start", cpuWithLogo);
+        table.Row("process start to a usable gallery, with the logo cut out: the slowest of five", wall.Max(), 500,
+                  " ms",
+                  fmt::format("wall; {:.0f} to {:.0f} ms, {:.0f} ms CPU; less the time that the logo plays, {:.0f} ms",
+                              wall.Min(), wall.Max(), cpu.Median(), withLogo.Median()));
     });
 }
 
