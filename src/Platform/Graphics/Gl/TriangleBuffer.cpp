@@ -15,6 +15,10 @@ void AppendShifted(std::vector<std::uint32_t>& to, const std::vector<std::uint32
         to.push_back(index + shift);
 }
 
+std::uint64_t SizeOf(std::size_t vertexCount, std::size_t indexCount) {
+    return std::uint64_t(vertexCount) << 32 | std::uint64_t(indexCount);
+}
+
 void PointAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -23,6 +27,18 @@ void PointAttribute(GLuint location, int count, GLenum type, std::size_t offset)
 } // namespace
 
 TriangleBuffer::Piece TriangleBuffer::Append(const Triangles& triangles) {
+    // Pieces tend to come and go in the same few sizes, as the cells of a picture scroll in and out of view, so a hole
+    // is mostly filled before the buffer would need to be refilled for it.
+    if (const auto fitting = holes.find(SizeOf(triangles.vertices.size(), triangles.indices.size()));
+        fitting != holes.end()) {
+        const Piece piece = fitting->second.back();
+        fitting->second.pop_back();
+        if (fitting->second.empty())
+            holes.erase(fitting);
+        erasedIndices -= piece.indexCount;
+        Rewrite(piece, triangles);
+        return piece;
+    }
     const Piece piece{flushedVertices + std::uint32_t(appended.vertices.size()),
                       std::uint32_t(triangles.vertices.size()), IndexCount(), std::uint32_t(triangles.indices.size())};
     appended.vertices.insert(appended.vertices.end(), triangles.vertices.begin(), triangles.vertices.end());
@@ -45,6 +61,7 @@ void TriangleBuffer::Erase(const Piece& piece) {
 void TriangleBuffer::Clear() {
     appended.Clear();
     erased.clear();
+    holes.clear();
     flushedVertices = flushedIndices = erasedIndices = 0;
 }
 
@@ -55,8 +72,10 @@ void TriangleBuffer::Flush() {
     appended = {};
 
     // Triangles that name one vertex three times cover nothing.
-    for (const Piece& piece : std::exchange(erased, {}))
+    for (const Piece& piece : std::exchange(erased, {})) {
         Write(0, piece.firstIndex, {}, std::vector(piece.indexCount, piece.firstVertex));
+        holes[SizeOf(piece.vertexCount, piece.indexCount)].push_back(piece);
+    }
 }
 
 bool TriangleBuffer::IsFragmented() const {

@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 namespace Platform {
 
 /// Triangles on the device, drawn in one call. Pieces are appended, rewritten and erased, each at the cost of its own
-/// size; an erased piece leaves a hole until the buffer is cleared.
+/// size; an erased piece leaves a hole until the buffer is cleared, or until a piece of the same size is appended.
 class TriangleBuffer {
 public:
     struct Piece {
@@ -23,6 +25,7 @@ public:
         std::uint32_t indexCount = 0;
     };
 
+    /// Fills a hole of just that size if there is one, and otherwise adds to the end.
     Piece Append(const Triangles& triangles);
     /// The piece must fit the triangles and have been flushed.
     void Rewrite(const Piece& piece, const Triangles& triangles);
@@ -54,6 +57,8 @@ private:
     Storage indices;
     Triangles appended;
     std::vector<Piece> erased;
+    /// Flushed holes by their counts of vertices and indices, for a piece of that size to take.
+    std::unordered_map<std::uint64_t, std::vector<Piece>> holes;
     std::uint32_t flushedVertices = 0;
     std::uint32_t flushedIndices = 0;
     std::uint32_t erasedIndices = 0;
