@@ -3,6 +3,7 @@
 #include "Platform/Input/InputQueue.h"
 #include "Platform/Runtime/Frame.h"
 #include "Platform/Runtime/FrameTime.h"
+#include "Platform/Runtime/Memory.h"
 #include "Platform/Scene/World.h"
 
 namespace Platform {
@@ -31,6 +32,8 @@ void Engine::Step() {
     const FramePhases& phases = Phases();
 
     // Whatever one phase makes is started before the next.
+    FreedMemory freed;
+    freed.Begin();
     FrameTime::BeginFrame();
     Global<InputQueue>().BeginFrame();
     phases.Poll.Raise();
@@ -51,6 +54,7 @@ void Engine::Step() {
     hooks.RunStarts();
     world.DestroyMarked();
     world.LoadRequestedScene();
+    freed.End();
 }
 
 void Engine::SetPaused(bool value) {

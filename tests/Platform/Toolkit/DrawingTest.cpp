@@ -162,6 +162,27 @@ TEST_F(ToolkitDrawing, OnlyWhatChangedIsBuiltAgain) {
     EXPECT_EQ(workOf([&] { list.view.SetNormalizedPosition({0, 0.5f}); }), (std::array{0, 0, 1}));
 }
 
+TEST_F(ToolkitDrawing, AMeshGoesBackToAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
+    const auto sprite = std::make_shared<Sprite>(std::make_shared<GpuTexture>(4, 4));
+    const auto picture = [&](const Element& on, float side) -> Node& {
+        ImageBox& image = Panel(on, "Picture").Size(side).Fill(Color::White()).Get<ImageBox>();
+        image.SetSprite(sprite);
+        return image.Owner();
+    };
+    const Element row = Panel(canvas, "Row").AsRow(10).FitContent();
+    for (int card = 0; card < 3; ++card)
+        AddText(picture(row, 100), "A");
+    engine.Step();
+    ASSERT_EQ(Overlay::Shown().size(), 2u);
+    EXPECT_EQ(Overlay::Shown()[0]->texture, sprite->texture);
+
+    picture(canvas, 800); // Over the labels, so it must be drawn after them.
+    engine.Step();
+    ASSERT_EQ(Overlay::Shown().size(), 3u);
+    EXPECT_EQ(Overlay::Shown()[1]->texture, nullptr);
+    EXPECT_EQ(Overlay::Shown()[2]->texture, sprite->texture);
+}
+
 TEST(AnimationCurve, PassesThroughItsKeysAndIsLevelBeyondThem) {
     const AnimationCurve pulse = AnimationCurve::Pulse(1.5f);
     for (const auto& [time, value] : {std::pair{-1.0f, 1.0f}, {0.2f, 1.25f}, {0.4f, 1.5f}, {1, 1}, {9, 1}, {NAN, 1}})

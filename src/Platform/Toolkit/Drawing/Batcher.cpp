@@ -71,20 +71,37 @@ std::vector<SortedBatch> Batcher::Finish(const std::vector<SortedBatch>& previou
             {sortOrder, twin != previous.end() ? twin->batch : std::make_shared<const OverlayBatch>(std::move(batch))});
     }
     batches.clear();
+    spans.clear();
     return finished;
 }
 
 OverlayBatch& Batcher::BatchFor(const Rect& bounds, const PaintState& state, const Paint& paint) {
-    if (!batches.empty()) {
-        // A mesh that neither mask cuts may as well be drawn under the other one.
-        auto& [sortOrder, last] = batches.back();
+    // Each call costs the driver far more than its few triangles, so a mesh goes as far back as it can: past batches
+    // that it does not overlap, which it may as well be drawn under. A short look back finds the rows of buttons and
+    // labels that an interface is made of.
+    constexpr std::size_t LOOK_BACK = 16;
+    std::size_t place = batches.size();
+    for (std::size_t i = batches.size(); i > 0 && batches.size() - i < LOOK_BACK; --i) {
+        auto& [sortOrder, batch] = batches[i - 1];
+        if (sortOrder != state.sortOrder)
+            break;
+        // A mesh that neither mask cuts may as well be drawn with the other one.
         const bool masksAgree =
-            last.clip == state.clip || (Encloses(*last.clip, bounds) && Encloses(state.clip, bounds));
-        if (masksAgree && sortOrder == state.sortOrder && last.texture == paint.texture &&
-            last.material == paint.material)
-            return last;
+            batch.clip == state.clip || (Encloses(*batch.clip, bounds) && Encloses(state.clip, bounds));
+        if (masksAgree && batch.texture == paint.texture && batch.material == paint.material) {
+            spans[i - 1] = Rect::FromMinMax(glm::min(spans[i - 1].Min(), bounds.Min()),
+                                            glm::max(spans[i - 1].Max(), bounds.Max()));
+            return batch;
+        }
+        if (spans[i - 1].Overlaps(bounds))
+            break;
+        place = i - 1;
     }
-    return batches.emplace_back(state.sortOrder, OverlayBatch{{}, paint.texture, paint.material, state.clip}).second;
+    spans.insert(spans.begin() + std::ptrdiff_t(place), bounds);
+    return batches
+        .emplace(batches.begin() + std::ptrdiff_t(place), state.sortOrder,
+                 OverlayBatch{{}, paint.texture, paint.material, state.clip})
+        ->second;
 }
 
 } // namespace Platform

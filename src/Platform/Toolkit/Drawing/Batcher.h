@@ -13,7 +13,8 @@ struct SortedBatch {
     std::shared_ptr<const OverlayBatch> batch;
 };
 
-/// Joins meshes, given back to front, into as few batches as their textures, materials and masks allow.
+/// Joins meshes, given back to front, into as few batches as their textures, materials and masks allow. A mesh may join
+/// an earlier batch, or start one before others, where it overlaps nothing that would then be drawn after it.
 class Batcher {
 public:
     /// What a mesh is drawn with.
@@ -34,6 +35,7 @@ private:
     OverlayBatch& BatchFor(const Rect& bounds, const PaintState& state, const Paint& paint);
 
     std::vector<std::pair<int, OverlayBatch>> batches;
+    std::vector<Rect> spans; ///< What each batch covers, unclipped.
     std::vector<Vec2> points;
 };
 
