@@ -145,9 +145,11 @@ void MeasureTaps(Table& table) {
                           "{:.2f} ms",
                           byWall, many.drawnWall.Mean(), few.drawnWall.Mean(), byThread, many.drawnThread.Mean(),
                           few.drawnThread.Mean()));
-    table.Row("a tap among 40,000 cells against 400: the game's own time", many.own.Mean() / few.own.Mean(), 2, "x",
-              fmt::format("{:.3f} / {:.3f} ms; the worst tap {:.3f} / {:.3f} ms", many.own.Mean(), few.own.Mean(),
-                          many.own.Max(), few.own.Max()));
+    // Of the game's thread alone, and so steady enough to be judged by the worst tap too.
+    const double byMean = many.own.Mean() / few.own.Mean(), byWorst = many.own.Max() / few.own.Max();
+    table.Row("a tap among 40,000 cells against 400: the game's own time", std::max(byMean, byWorst), 2, "x",
+              fmt::format("mean {:.2f}x: {:.3f} / {:.3f} ms; the worst tap {:.2f}x: {:.3f} / {:.3f} ms", byMean,
+                          many.own.Mean(), few.own.Mean(), byWorst, many.own.Max(), few.own.Max()));
 }
 
 void MeasureOpening(Table& table) {
