@@ -90,8 +90,9 @@ FirstOpening OpenFirstAlone(int cells) {
     const bool answered = std::fgets(line.data(), line.size(), output);
     Require(pclose(output) == 0 && answered, "the process of its own failed");
     FirstOpening first;
-    std::istringstream(line.data()) >> first.opening.wall >> first.opening.cpu >> first.opening.thread >>
-        first.resident;
+    std::istringstream answer(line.data());
+    answer >> first.opening.wall >> first.opening.cpu >> first.opening.thread >> first.resident;
+    Require(!answer.fail(), "the process of its own answered something else");
     return first;
 }
 
