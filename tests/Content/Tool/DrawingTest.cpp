@@ -122,6 +122,9 @@ TEST(RegionCutter, BadDrawingIsRefusedWithItsLine) {
         {"<g id='a'><use href='#a'/></g>", "uses itself"},
         {"<g>", "line 2"},
         {"<circle r='70'/>", "nothing to color"},
+        {"<use href='#c' x='3e96'/><circle id='c' r='70' fill='#f00'/>",
+         "line 2: this shape lies too far outside the page"},
+        {"<circle r='70' fill='#f00' stroke-width='1e300'/>", "line 2: this shape's line is too wide"},
     };
     for (const auto& [body, message] : cases)
         EXPECT_THAT([body = body] { CutBody(body); }, ThrowsMessage<std::runtime_error>(HasSubstr(message))) << body;

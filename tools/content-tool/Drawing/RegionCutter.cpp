@@ -21,6 +21,9 @@ constexpr double TAP_RADIUS = 3.5;
 constexpr double PAGE_CORNER_RADIUS = 36;
 constexpr double ROUNDING_TOLERANCE = 0.1;
 constexpr std::uint32_t PAPER = 0xffffff;
+/// How far from the page a point or a line's width may reach, in page units. Clipper refuses coordinates past about a
+/// billion of its units, and nothing this far out can show on the page.
+constexpr double REACH = 100 * Drawing::PAGE_SIZE;
 
 Clip::Path OnGrid(const Polyline& line) {
     Clip::Path path;
@@ -130,7 +133,20 @@ struct Layer {
     bool isGlint;
 };
 
+/// Throws for a shape that no page could show, before its numbers reach Clipper.
+void CheckReach(const Shape& shape) {
+    const auto near = [](double value) { return std::isfinite(value) && std::abs(value) <= REACH; };
+    if (!near(shape.lineWidth))
+        throw std::runtime_error(fmt::format("line {}: this shape's line is too wide", shape.sourceLine));
+    for (const Polyline& line : shape.figure)
+        for (const glm::dvec2& point : line.points)
+            if (!near(point.x) || !near(point.y))
+                throw std::runtime_error(
+                    fmt::format("line {}: this shape lies too far outside the page", shape.sourceLine));
+}
+
 Layer MakeLayer(const Shape& shape, std::uint32_t ink) {
+    CheckReach(shape);
     const Area inside = shape.fill ? Inside(shape.figure) : Area();
     const Area stroke = Stroke(shape.figure, shape.lineWidth, !inside.empty());
     const std::uint32_t color = inside.empty() ? ink : *shape.fill;
