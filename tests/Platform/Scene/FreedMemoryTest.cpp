@@ -13,6 +13,9 @@
 namespace Platform {
 namespace {
 
+// The address sanitizer has a heap of its own, which gives nothing back to the system.
+#if !defined(__SANITIZE_ADDRESS__)
+
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
     double pages = 0, resident = 0;
@@ -40,9 +43,6 @@ std::vector<std::unique_ptr<char[]>> Fragment() {
 }
 
 TEST(FreedMemory, ALongFrameGivesBackWhatItFreedAndAShortOneKeepsIt) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer has a heap of its own";
-#endif
     for (const bool isLong : {false, true}) {
         SCOPED_TRACE(isLong ? "long" : "short");
         Testing::TestEngine engine;
@@ -60,6 +60,7 @@ TEST(FreedMemory, ALongFrameGivesBackWhatItFreedAndAShortOneKeepsIt) {
             EXPECT_GT(grown, 48);
     }
 }
+#endif
 
 } // namespace
 } // namespace Platform
