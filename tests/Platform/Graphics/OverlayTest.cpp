@@ -1,7 +1,11 @@
 #include "Platform/Graphics/Overlay.h"
 
 #include "DrawingFixture.h"
+#include "Platform/Assets/GpuTexture.h"
 #include "Platform/Graphics/GlyphAtlas.h"
+#include "Platform/Runtime/Redraw.h"
+
+#include <functional>
 
 namespace Platform {
 namespace {
@@ -37,6 +41,62 @@ TEST_F(OverlayDrawing, HardEdgesAreSmoothedAndKeepTheirPlaceInTheOrder) {
         camera.SetEnabled(withCamera);
         ExpectNear({50, 50}, {128, 0, 128});
         ExpectNear({95, 5}, GREEN);
+    }
+}
+
+TEST_F(OverlayDrawing, OverlayThatKeepsItsLookIsLaidOverInOneCallAndLooksTheSameUntilAnyOfItChanges) {
+    AddSquare({6.5f, 6.5f}, Solid(RED), SquareMesh(2)).Owner().SetLocalRotation(20);
+    const auto wedge = Panel(BLUE, Rect{0, 0, 100, 60});
+    wedge->indices.resize(3);
+    wedge->hasHardEdges = true;
+    const auto texture = std::make_shared<GpuTexture>(Bitmap(1, 1, Color32(0, 255, 0, 128)));
+    const auto image = std::make_shared<OverlayBatch>();
+    image->AddQuad({60, 60, 30, 30}, {0, 0, 1, 1}, WHITE);
+    image->texture = texture;
+    const auto material = Solid(WHITE);
+    const auto tinted = Panel(WHITE, Rect{0, 80, 20, 20});
+    tinted->material = material;
+    Overlay::Show({wedge, image, tinted});
+
+    const auto frame = [] {
+        Redraw::Request();
+        Display::Draw();
+        return std::pair(Display::Screenshot(), Display::DrawCalls());
+    };
+    // The layer's pixels are rounded once more before they are laid over the picture.
+    const auto expectAlike = [](const Bitmap& drawn, const Bitmap& laid) {
+        ASSERT_EQ(drawn.pixels.size(), laid.pixels.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b})
+                worst = std::max(worst, std::abs(drawn.pixels[i].*channel - laid.pixels[i].*channel));
+        EXPECT_LE(worst, 2);
+    };
+    const auto [drawn, drawnCalls] = frame();
+    EXPECT_EQ(drawnCalls, 4);
+    frame();
+    const auto [laid, laidCalls] = frame();
+    EXPECT_EQ(laidCalls, 2);
+    expectAlike(drawn, laid);
+
+    constexpr Color32 YELLOW{255, 255, 0};
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Vec2i pixel;
+        Color32 shows;
+    } changes[] = {
+        {"texture", [&] { texture->SetPixels(Bitmap(1, 1, BLUE)); }, {70, 85}, BLUE},
+        {"material", [&] { material->SetColor(YELLOW); }, {10, 90}, YELLOW},
+        {"screen", [&] { engine.Resize({80, 100}); }, {18, 90}, YELLOW},
+    };
+    for (const auto& [name, change, pixel, shows] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const Bitmap changed = frame().first;
+        for (int still = 0; still < 2; ++still)
+            expectAlike(changed, frame().first);
+        ExpectNear(pixel, shows);
     }
 }
 

@@ -36,12 +36,13 @@ void FrameRenderer::DrawFrame() {
     atlasGeneration = GlyphAtlas::Generation();
     viewpoints = ScreenViewpoints();
 
-    painter.Begin(*frame, viewpoints.empty() ? RetainedOverlay::NeededSampling() : Sampling::Multiple);
+    const int layerCalls = overlay.Prepare(painter, frame->Size());
+    painter.Begin(*frame, viewpoints.empty() ? overlay.NeededSampling() : Sampling::Multiple);
     painter.Clear(viewpoints.empty() ? Color::White() : viewpoints.front().background.WithAlpha(1));
     DrawCameras();
     overlay.Draw(painter, frame->Area());
     painter.Resolve();
-    drawCalls = painter.DrawCalls();
+    drawCalls = layerCalls + painter.DrawCalls();
 }
 
 void FrameRenderer::DrawCameras() {
@@ -54,7 +55,7 @@ void FrameRenderer::DrawCameras() {
             painter.Clear(viewpoints[i].background.WithAlpha(1));
         }
         views[i].Update(viewpoints[i], list.Entries(), changed);
-        views[i].Draw(painter, i + 1 < views.size() ? Sampling::Multiple : RetainedOverlay::NeededSampling());
+        views[i].Draw(painter, i + 1 < views.size() ? Sampling::Multiple : overlay.NeededSampling());
     }
 }
 

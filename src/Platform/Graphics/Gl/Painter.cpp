@@ -15,11 +15,17 @@ std::shared_ptr<const GpuTexture> PlainTexture(Color32 color) {
     return texture;
 }
 
+constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
+
 } // namespace
 
 Painter::Painter() : white(PlainTexture(Color::White())), black(PlainTexture(Color::Black())) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    Triangles square;
+    square.AddQuad(UNIT_SQUARE, UNIT_SQUARE, Color::White());
+    unitSquare.Append(square);
+    unitSquare.Flush();
 }
 
 void Painter::Begin(const RenderTarget& target, Sampling sampling) {
@@ -63,7 +69,17 @@ void Painter::Draw(const TriangleBuffer& triangles, const Brush& brush) {
     if (triangles.Empty())
         return;
     BindInput(brush);
-    programs.try_emplace(brush.program, *brush.program).first->second.Use(toClip, brush.phase, brush.material);
+    DrawWith(*brush.program, triangles, brush);
+}
+
+void Painter::Composite(const RenderTarget& layer) {
+    Project(UNIT_SQUARE, area);
+    layer.BindPixels();
+    DrawWith(ShaderProgram::InterfaceImage(), unitSquare, {});
+}
+
+void Painter::DrawWith(const ShaderProgram& program, const TriangleBuffer& triangles, const Brush& brush) {
+    programs.try_emplace(&program, program).first->second.Use(toClip, brush.phase, brush.material);
     (brush.opaque ? glDisable : glEnable)(GL_BLEND);
     triangles.Draw();
     ++drawCalls;

@@ -3,14 +3,13 @@
 #include "Platform/Graphics/Gl/DeviceTextures.h"
 #include "Platform/Graphics/Gl/Program.h"
 #include "Platform/Graphics/Gl/RenderTarget.h"
+#include "Platform/Graphics/Gl/TriangleBuffer.h"
 #include "Platform/Runtime/Color.h"
 
 #include <map>
 #include <memory>
 
 namespace Platform {
-
-class TriangleBuffer;
 
 /// How one call draws its triangles.
 struct Brush {
@@ -39,17 +38,21 @@ public:
     void Clip(const Rect& pixels);
     void Clear(Color color);
     void Draw(const TriangleBuffer& triangles, const Brush& brush);
+    /// Lays the resolved pixels of a target of the same size over these, pixel for pixel, in one call.
+    void Composite(const RenderTarget& layer);
 
     /// Since Begin().
     [[nodiscard]] int DrawCalls() const { return drawCalls; }
 
 private:
     void BindInput(const Brush& brush);
+    void DrawWith(const ShaderProgram& program, const TriangleBuffer& triangles, const Brush& brush);
 
     std::map<const ShaderProgram*, Program> programs;
     DeviceTextures textures;
     std::shared_ptr<const GpuTexture> white;
     std::shared_ptr<const GpuTexture> black;
+    TriangleBuffer unitSquare;
     const RenderTarget* unresolved = nullptr;
     Rect area;
     Vec4 toClip;

@@ -14,12 +14,26 @@ constexpr GLuint WINDOW_FRAMEBUFFER = 0;
 
 } // namespace
 
-RenderTarget::Surface::Surface(Vec2i size, int samples)
-    : pixels(glGenRenderbuffers, glDeleteRenderbuffers), framebuffer(glGenFramebuffers, glDeleteFramebuffers) {
-    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+RenderTarget::Surface::Surface(Vec2i size, int samples) : framebuffer(glGenFramebuffers, glDeleteFramebuffers) {
+    if (samples > 0) {
+        pixels = GlObject(glGenRenderbuffers, glDeleteRenderbuffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    } else {
+        // A texture, so that the pixels can also be drawn.
+        pixels = GlObject(glGenTextures, glDeleteTextures);
+        glBindTexture(GL_TEXTURE_2D, pixels);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+    if (samples > 0)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+    else
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixels, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
 }
@@ -33,6 +47,10 @@ void RenderTarget::Bind(Sampling sampling) const {
 
 void RenderTarget::Resolve() const {
     Copy(multisampled.framebuffer, resolved.framebuffer, {0, 0});
+}
+
+void RenderTarget::BindPixels() const {
+    glBindTexture(GL_TEXTURE_2D, resolved.pixels);
 }
 
 Bitmap RenderTarget::Read() const {

@@ -22,6 +22,8 @@ public:
     void Resolve() const;
 
     // These take the resolved pixels.
+    /// As the texture of the next draw call.
+    void BindPixels() const;
     [[nodiscard]] Bitmap Read() const;
     void CopyToWindow(Vec2i windowSize) const;
 

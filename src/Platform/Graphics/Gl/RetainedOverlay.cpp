@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Gl/RetainedOverlay.h"
 
+#include "Platform/Graphics/GlyphAtlas.h"
 #include "Platform/Graphics/Material.h"
 #include "Platform/Runtime/FrameTime.h"
 
@@ -28,11 +29,50 @@ bool RetainedOverlay::IsAnimated() {
     });
 }
 
-Sampling RetainedOverlay::NeededSampling() {
-    return std::ranges::any_of(Overlay::Shown(), &OverlayBatch::hasHardEdges) ? Sampling::Multiple : Sampling::Single;
+int RetainedOverlay::Prepare(Painter& painter, Vec2i screenSize) {
+    Look look = CurrentLook(screenSize);
+    const bool still = look == lastLook && !look.batches.empty() && !IsAnimated();
+    lastLook = look;
+    fromLayer = still && layer && look == layerLook;
+    if (!still || fromLayer)
+        return 0;
+
+    if (!layer || layer->Size() != screenSize)
+        layer.emplace(screenSize);
+    painter.Begin(*layer, SamplingOfBatches());
+    painter.Clear(Color::Clear());
+    DrawBatches(painter, layer->Area());
+    painter.Resolve();
+    layerLook = std::move(look);
+    fromLayer = true;
+    return painter.DrawCalls();
+}
+
+Sampling RetainedOverlay::NeededSampling() const {
+    return fromLayer ? Sampling::Single : SamplingOfBatches();
 }
 
 void RetainedOverlay::Draw(Painter& painter, const Rect& screen) {
+    if (fromLayer)
+        return painter.Composite(*layer);
+    DrawBatches(painter, screen);
+}
+
+RetainedOverlay::Look RetainedOverlay::CurrentLook(Vec2i screenSize) {
+    Look look{.batches = Overlay::Shown(), .atlasGeneration = GlyphAtlas::Generation(), .screenSize = screenSize};
+    for (const auto& batch : look.batches) {
+        const Brush brush = BrushFor(*batch);
+        look.revisions.push_back(batch->material ? batch->material->Revision() : 0);
+        look.revisions.push_back(brush.texture ? brush.texture->Revision() : 0);
+    }
+    return look;
+}
+
+Sampling RetainedOverlay::SamplingOfBatches() {
+    return std::ranges::any_of(Overlay::Shown(), &OverlayBatch::hasHardEdges) ? Sampling::Multiple : Sampling::Single;
+}
+
+void RetainedOverlay::DrawBatches(Painter& painter, const Rect& screen) {
     auto previous = std::exchange(buffers, {});
     painter.Project(screen, screen);
     auto hardBatchesLeft = std::ranges::count_if(Overlay::Shown(), &OverlayBatch::hasHardEdges);
