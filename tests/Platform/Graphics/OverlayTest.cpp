@@ -45,8 +45,11 @@ TEST_F(OverlayDrawing, HardEdgesAreSmoothedAndKeepTheirPlaceInTheOrder) {
 }
 
 TEST_F(OverlayDrawing, OverlayThatKeepsItsLookIsLaidOverInOneCallAndLooksTheSameUntilAnyOfItChanges) {
-    AddSquare({6.5f, 6.5f}, Solid(RED), SquareMesh(2)).Owner().SetLocalRotation(20);
-    const auto wedge = Panel(BLUE, Rect{0, 0, 100, 60});
+    // Under the image, and clear of the wedge: where edges of both cross in one pixel, the layer's resolved pixel is
+    // laid over the picture's, where before their samples were mixed.
+    AddSquare({6.5f, 7.2f}, Solid(RED), SquareMesh(2)).Owner().SetLocalRotation(20);
+    // Their parts of the screen overlap, and the wedge's clip is not on whole pixels.
+    const auto wedge = Panel(BLUE, Rect{0, 0, 100, 70.5f});
     wedge->indices.resize(3);
     wedge->hasHardEdges = true;
     const auto texture = std::make_shared<GpuTexture>(Bitmap(1, 1, Color32(0, 255, 0, 128)));

@@ -15,17 +15,11 @@ std::shared_ptr<const GpuTexture> PlainTexture(Color32 color) {
     return texture;
 }
 
-constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
-
 } // namespace
 
 Painter::Painter() : white(PlainTexture(Color::White())), black(PlainTexture(Color::Black())) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    Triangles square;
-    square.AddQuad(UNIT_SQUARE, UNIT_SQUARE, Color::White());
-    unitSquare.Append(square);
-    unitSquare.Flush();
 }
 
 void Painter::Begin(const RenderTarget& target, Sampling sampling) {
@@ -72,10 +66,10 @@ void Painter::Draw(const TriangleBuffer& triangles, const Brush& brush) {
     DrawWith(*brush.program, triangles, brush);
 }
 
-void Painter::Composite(const RenderTarget& layer) {
-    Project(UNIT_SQUARE, area);
+void Painter::Composite(const RenderTarget& layer, const TriangleBuffer& pieces) {
+    Project(area, area);
     layer.BindPixels();
-    DrawWith(ShaderProgram::InterfaceImage(), unitSquare, {});
+    DrawWith(ShaderProgram::InterfaceImage(), pieces, {});
 }
 
 void Painter::DrawWith(const ShaderProgram& program, const TriangleBuffer& triangles, const Brush& brush) {

@@ -38,8 +38,9 @@ public:
     void Clip(const Rect& pixels);
     void Clear(Color color);
     void Draw(const TriangleBuffer& triangles, const Brush& brush);
-    /// Lays the resolved pixels of a target of the same size over these, pixel for pixel, in one call.
-    void Composite(const RenderTarget& layer);
+    /// Lays pieces of the resolved pixels of a target of the same size over these, pixel for pixel, in one call. The
+    /// pieces are in pixels, and their uv is the same place in the layer.
+    void Composite(const RenderTarget& layer, const TriangleBuffer& pieces);
 
     /// Since Begin().
     [[nodiscard]] int DrawCalls() const { return drawCalls; }
@@ -52,7 +53,6 @@ private:
     DeviceTextures textures;
     std::shared_ptr<const GpuTexture> white;
     std::shared_ptr<const GpuTexture> black;
-    TriangleBuffer unitSquare;
     const RenderTarget* unresolved = nullptr;
     Rect area;
     Vec4 toClip;

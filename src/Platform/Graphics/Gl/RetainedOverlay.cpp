@@ -5,6 +5,7 @@
 #include "Platform/Runtime/FrameTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -43,6 +44,16 @@ int RetainedOverlay::Prepare(Painter& painter, Vec2i screenSize) {
     painter.Clear(Color::Clear());
     DrawBatches(painter, layer->Area());
     painter.Resolve();
+
+    Triangles pieces;
+    for (const Rect& rect : Covered(screenSize))
+        pieces.AddQuad(
+            rect,
+            Rect{rect.x / screenSize.x, rect.y / screenSize.y, rect.width / screenSize.x, rect.height / screenSize.y},
+            Color::White());
+    layerPieces.Clear();
+    layerPieces.Append(pieces);
+    layerPieces.Flush();
     layerLook = std::move(look);
     fromLayer = true;
     return painter.DrawCalls();
@@ -54,7 +65,7 @@ Sampling RetainedOverlay::NeededSampling() const {
 
 void RetainedOverlay::Draw(Painter& painter, const Rect& screen) {
     if (fromLayer)
-        return painter.Composite(*layer);
+        return painter.Composite(*layer, layerPieces);
     DrawBatches(painter, screen);
 }
 
@@ -66,6 +77,36 @@ RetainedOverlay::Look RetainedOverlay::CurrentLook(Vec2i screenSize) {
         look.revisions.push_back(brush.texture ? brush.texture->Revision() : 0);
     }
     return look;
+}
+
+std::vector<Rect> RetainedOverlay::Covered(Vec2i screenSize) {
+    const Rect screen = Rect::FromMinMax({0, 0}, screenSize);
+    std::vector<Rect> covered;
+    for (const auto& batch : Overlay::Shown()) {
+        if (batch->vertices.empty())
+            continue;
+        Vec2 min(INFINITY), max(-INFINITY);
+        for (const Vertex& vertex : batch->vertices) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+        }
+        Rect rect = Rect::FromMinMax(glm::floor(min), glm::ceil(max)).Intersection(batch->clip.value_or(screen));
+        rect = Rect::FromMinMax(glm::floor(rect.Min()), glm::ceil(rect.Max())).Intersection(screen);
+        if (rect.Empty())
+            continue;
+        // Each pixel must be laid over once: a rect that overlaps others takes them in.
+        for (auto other = covered.begin(); other != covered.end();) {
+            if (other->Overlaps(rect)) {
+                rect = Rect::FromMinMax(glm::min(rect.Min(), other->Min()), glm::max(rect.Max(), other->Max()));
+                covered.erase(other);
+                other = covered.begin();
+            } else {
+                ++other;
+            }
+        }
+        covered.push_back(rect);
+    }
+    return covered;
 }
 
 Sampling RetainedOverlay::SamplingOfBatches() {

@@ -14,9 +14,9 @@
 namespace Platform {
 
 /// The overlay's batches on the device, each kept for as long as it is shown. An overlay that has looked the same for
-/// two frames is drawn once more into a layer of its own, which is then laid over each frame in a single call for as
-/// long as it looks the same: a software driver spends far more of the game's thread on the interface's many small
-/// triangles than on laying those pixels over the picture.
+/// two frames is drawn once more into a layer of its own, whose covered parts are then laid over each frame in a
+/// single call for as long as it looks the same: a software driver spends far more of the game's thread on the
+/// interface's many small triangles than on laying those pixels over the picture.
 class RetainedOverlay {
 public:
     /// Whether the overlay looks different in every frame.
@@ -41,12 +41,15 @@ private:
     };
 
     static Look CurrentLook(Vec2i screenSize);
+    /// The parts of the screen that the batches may cover, in whole pixels and apart from one another.
+    static std::vector<Rect> Covered(Vec2i screenSize);
     static Sampling SamplingOfBatches();
     void DrawBatches(Painter& painter, const Rect& screen);
 
     std::map<std::shared_ptr<const OverlayBatch>, TriangleBuffer> buffers;
     Look lastLook;
     std::optional<RenderTarget> layer;
+    TriangleBuffer layerPieces;
     Look layerLook;
     bool fromLayer = false;
 };
