@@ -45,8 +45,7 @@ void Display::Draw() {
 }
 
 void Display::CopyToWindow(Vec2i windowSize) {
-    if (const auto& frame = Global<AttachedDisplay>().Use().Frame())
-        frame->CopyToWindow(windowSize);
+    Global<AttachedDisplay>().Use().CopyToWindow(windowSize);
 }
 
 Bitmap Display::Screenshot() {

@@ -59,6 +59,14 @@ void FrameRenderer::DrawCameras() {
     }
 }
 
+void FrameRenderer::CopyToWindow(Vec2i windowSize) {
+    constexpr GLuint WINDOW_FRAMEBUFFER = 0;
+    if (!frame)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
+    (windowCopy ? *windowCopy : windowCopy.emplace()).Draw(*frame, windowSize);
+}
+
 Bitmap FrameRenderer::Capture(const Viewpoint& viewpoint) {
     RetainedView view;
     view.Update(viewpoint, Global<DrawList>().Snapshot(), {});

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Gl/RenderTarget.h"
 #include "Platform/Graphics/Gl/RetainedOverlay.h"
 #include "Platform/Graphics/Gl/RetainedView.h"
+#include "Platform/Graphics/Gl/WindowCopy.h"
 
 #include <optional>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     /// None before the first frame.
     [[nodiscard]] const std::optional<RenderTarget>& Frame() const { return frame; }
     [[nodiscard]] int DrawCalls() const { return drawCalls; }
+    /// Puts the frame last drawn, if any, in the middle of the window's framebuffer.
+    void CopyToWindow(Vec2i windowSize);
 
     /// The viewpoint's pixels start at (0, 0) and give the size.
     Bitmap Capture(const Viewpoint& viewpoint);
@@ -31,6 +34,7 @@ private:
     std::vector<Viewpoint> viewpoints;
     std::vector<RetainedView> views;
     RetainedOverlay overlay;
+    std::optional<WindowCopy> windowCopy; ///< Made at the first copy: a context without a window needs none.
     int atlasGeneration = 0;
     int drawCalls = 0;
 };

@@ -34,12 +34,17 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 
 } // namespace
 
+GlObject BuildProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+    GlObject program(glCreateProgram(), [](int, const unsigned* name) { glDeleteProgram(*name); });
+    AttachStage(program, GL_VERTEX_SHADER, vertexSource);
+    AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+    RequireBuilt(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    return program;
+}
+
 Program::Program(const ShaderProgram& kind)
-    : kind(&kind), object(glCreateProgram(), [](int, const unsigned* name) { glDeleteProgram(*name); }) {
-    AttachStage(object, GL_VERTEX_SHADER, VertexShaderSource());
-    AttachStage(object, GL_FRAGMENT_SHADER, FragmentShaderSource(kind));
-    glLinkProgram(object);
-    RequireBuilt(object, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    : kind(&kind), object(BuildProgram(VertexShaderSource(), FragmentShaderSource(kind))) {
     for (const ShaderProperty& property : kind.properties)
         propertyUniforms.push_back(Uniform(std::string(property.name).c_str()));
 }

@@ -4,11 +4,15 @@
 #include "Platform/Graphics/Shader.h"
 #include "Platform/Runtime/Math.h"
 
+#include <string>
 #include <vector>
 
 namespace Platform {
 
 class Material;
+
+/// Compiles and links the two stages. Throws, with the driver's message, if they do not build.
+GlObject BuildProgram(const std::string& vertexSource, const std::string& fragmentSource);
 
 /// A compiled ShaderProgram.
 class Program {

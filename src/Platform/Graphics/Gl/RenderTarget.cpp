@@ -10,7 +10,6 @@ namespace Platform {
 namespace {
 
 constexpr int SAMPLES = 4;
-constexpr GLuint WINDOW_FRAMEBUFFER = 0;
 
 } // namespace
 
@@ -38,15 +37,22 @@ RenderTarget::Surface::Surface(Vec2i size, int samples) : framebuffer(glGenFrame
         throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
 }
 
-RenderTarget::RenderTarget(Vec2i size) : size(size), multisampled(size, SAMPLES), resolved(size, 0) {}
+RenderTarget::RenderTarget(Vec2i size) : size(size), resolved(size, 0) {}
 
 void RenderTarget::Bind(Sampling sampling) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, (sampling == Sampling::Multiple ? multisampled : resolved).framebuffer);
+    if (sampling == Sampling::Multiple && !multisampled)
+        multisampled.emplace(size, SAMPLES);
+    glBindFramebuffer(GL_FRAMEBUFFER, (sampling == Sampling::Multiple ? *multisampled : resolved).framebuffer);
     glViewport(0, 0, size.x, size.y);
 }
 
 void RenderTarget::Resolve() const {
-    Copy(multisampled.framebuffer, resolved.framebuffer, {0, 0});
+    if (!multisampled)
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::BindPixels() const {
@@ -58,24 +64,6 @@ Bitmap RenderTarget::Read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
-}
-
-void RenderTarget::CopyToWindow(Vec2i windowSize) const {
-    if (windowSize != size) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0.17f, 0.15f, 0.2f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    Copy(resolved.framebuffer, WINDOW_FRAMEBUFFER, (windowSize - size) / 2);
-}
-
-void RenderTarget::Copy(unsigned from, unsigned to, Vec2i offset) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glDisable(GL_SCISSOR_TEST);
-    const Vec2i end = offset + size;
-    glBlitFramebuffer(0, 0, size.x, size.y, offset.x, offset.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace Platform

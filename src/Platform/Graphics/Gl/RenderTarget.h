@@ -4,6 +4,8 @@
 #include "Platform/Graphics/Gl/GlObject.h"
 #include "Platform/Runtime/Math.h"
 
+#include <optional>
+
 namespace Platform {
 
 enum class Sampling { Single, Multiple };
@@ -11,7 +13,8 @@ enum class Sampling { Single, Multiple };
 /// Pixels to draw on: 4x multisampled ones, and the plain ones that they are resolved into.
 class RenderTarget {
 public:
-    /// Throws if the device cannot make one of that size.
+    /// Throws if the device cannot make one of that size; and so may the first Bind() for multisampling, which makes
+    /// those pixels then, as many frames need none.
     explicit RenderTarget(Vec2i size);
 
     [[nodiscard]] Vec2i Size() const { return size; }
@@ -25,7 +28,6 @@ public:
     /// As the texture of the next draw call.
     void BindPixels() const;
     [[nodiscard]] Bitmap Read() const;
-    void CopyToWindow(Vec2i windowSize) const;
 
 private:
     struct Surface {
@@ -35,11 +37,9 @@ private:
         GlObject framebuffer;
     };
 
-    void Copy(unsigned from, unsigned to, Vec2i offset) const;
-
     Vec2i size;
-    Surface multisampled;
     Surface resolved;
+    mutable std::optional<Surface> multisampled;
 };
 
 } // namespace Platform
