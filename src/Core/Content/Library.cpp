@@ -151,6 +151,13 @@ void Library::WriteChangedPages() {
 }
 
 void Library::Write(std::string_view text, const std::string& file) {
+    // Most starts save what they read. The file is left alone then, and its previous copy is made the same, as a write
+    // would make it, only if it is not so already.
+    if (intactFiles.contains(file) && Platform::Files::Holds(file, Platform::AsBytes(text))) {
+        if (!Platform::Files::Holds(PreviousCopyOf(file), Platform::AsBytes(text)))
+            Guarded([&] { Platform::Files::KeepCopy(file, PreviousCopyOf(file)); });
+        return;
+    }
     // Only a file known to be whole may replace the previous copy: a damaged one is still there if it was not read.
     if (intactFiles.contains(file))
         Guarded([&] { Platform::Files::KeepCopy(file, PreviousCopyOf(file)); });

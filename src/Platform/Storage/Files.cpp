@@ -191,7 +191,23 @@ std::string ReadText(const Path& file, std::size_t limit) {
     return std::string(WithoutByteOrderMark(AsText(ReadBytes(file, limit))));
 }
 
+bool Holds(const Path& file, ByteView content) {
+    try {
+        return std::ranges::equal(ReadBytes(file, content.size()), content);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 void Write(const Path& file, ByteView content) {
+    // Many writes, at every start, put back what the file holds already: then its sync costs next to nothing, and only
+    // its time changes, as a write's would.
+    if (Holds(file, content)) {
+        RefuseIfLost(file);
+        const FileDescriptor existing(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (existing && ::fsync(existing.Number()) == 0 && ::futimens(existing.Number(), nullptr) == 0)
+            return;
+    }
     Replacement(file).Commit(content);
 }
 
@@ -226,6 +242,10 @@ bool Delete(const Path& file) {
 
 bool KeepCopy(const Path& file, const Path& copy) {
     RefuseIfLost(copy);
+    // A rename onto a second name of the same file would do nothing, and leave the temporary name behind.
+    if (struct stat kept, current; ::stat(copy.c_str(), &kept) == 0 && ::stat(file.c_str(), &current) == 0 &&
+                                   kept.st_dev == current.st_dev && kept.st_ino == current.st_ino)
+        return true;
     const Path temporary = copy.parent_path() / (".keeping-" + copy.filename().string());
     ::unlink(temporary.c_str());
     if (::link(file.c_str(), temporary.c_str()) == 0) {

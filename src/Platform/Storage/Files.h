@@ -47,10 +47,12 @@ constexpr std::size_t READ_LIMIT = std::size_t(256) << 20;
 Bytes ReadBytes(const Path& file, std::size_t limit = READ_LIMIT);
 /// Drops a byte order mark.
 std::string ReadText(const Path& file, std::size_t limit = READ_LIMIT);
+/// Whether it is a regular file of exactly these bytes.
+bool Holds(const Path& file, ByteView content);
 
 /// Atomic: the file has its old content or all of the new, whatever fails and whenever the power goes (the content is
 /// synced before the rename, and the folder after it). The folder must exist, and a file may have only one writer at a
-/// time.
+/// time. A file that holds the content already is synced and keeps its name; only its time changes.
 void Write(const Path& file, ByteView content);
 void Write(const Path& file, std::string_view content);
 /// Replaces the destination as Write() does.

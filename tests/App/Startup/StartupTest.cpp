@@ -19,6 +19,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace ApplicationSupport {
 namespace {
 
@@ -131,6 +133,33 @@ TEST_F(Startup, UpdatesAndStoresTheLibraryAndASecondStartFetchesNoChunk) {
     EXPECT_EQ(server.Count("/index.json"), 2);
     EXPECT_EQ(server.Count("/chunks/book.json"), 1);
     EXPECT_EQ(server.Count("/chunks/more.json"), 1);
+}
+
+TEST_F(Startup, StartThatLearnsNothingNewRewritesNoneOfTheLibraryOrTheServersDocuments) {
+    Boot();
+    // Which makes the previous copies of the repositories what they hold.
+    Reboot();
+    // A file that is written anew is a new file under the old name.
+    const auto identities = [&] {
+        std::map<std::string, std::pair<ino_t, std::string>> files;
+        for (const char* folder : {"data", "data/Repositories", "data/chunks"})
+            for (const auto& file : Files::List(game.folder / folder)) {
+                // The settings and the notifications change at every start.
+                if (!Files::Exists(file) || file.filename() == "SettingsStore.json" ||
+                    file.filename().string().starts_with("."))
+                    continue;
+                struct stat status{};
+                ::stat(file.c_str(), &status);
+                files[file.string()] = {status.st_ino, Files::ReadText(file)};
+            }
+        return files;
+    };
+    const auto before = identities();
+    EXPECT_GT(before.size(), 10u);
+
+    Reboot();
+    ExpectTheWholeLibrary();
+    EXPECT_EQ(identities(), before);
 }
 
 TEST_F(Startup, ReleaseNotificationIsNotScheduledAgainAtTheNextStart) {

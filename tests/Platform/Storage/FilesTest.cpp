@@ -102,10 +102,37 @@ TEST(Files, SyncTheFolderAfterTheRename) {
                                    WriteStep::Rename, WriteStep::SyncFolder));
 }
 
+TEST(Files, WriteOfWhatTheFileHoldsLeavesItInPlaceAndRenewsItsTime) {
+    Testing::TestEngine engine;
+    const auto file = engine.WriteFile("pages", "same");
+    Files::SetLastWriteTime(file, DateTime(2001, 1, 1));
+    const auto identity = [&] {
+        struct stat status{};
+        ::stat(file.c_str(), &status);
+        return status.st_ino;
+    };
+    const auto before = identity();
+    std::vector<WriteStep> steps;
+    Files::FailWrites([&](WriteStep step, const auto&) { return steps.push_back(step), false; });
+
+    Files::Write(file, "same");
+    EXPECT_THAT(steps, IsEmpty());
+    EXPECT_EQ(identity(), before);
+    EXPECT_GT(Files::LastWriteTime(file), DateTime(2020, 1, 1));
+
+    for (const char* content : {"Same", "sam", "same!"}) {
+        Files::Write(file, content);
+        EXPECT_EQ(Files::ReadText(file), content);
+    }
+    EXPECT_THAT(steps, SizeIs(18));
+}
+
 TEST(Files, KeptCopyHoldsTheContentBeforeTheNextWrite) {
     Testing::TemporaryFolder folder;
     EXPECT_FALSE(Files::KeepCopy(folder / "pages", folder / "pages.previous"));
     for (const char* content : {"one", "two", "three"}) {
+        // Twice, as the copy is then a second name of the file itself.
+        Files::KeepCopy(folder / "pages", folder / "pages.previous");
         Files::KeepCopy(folder / "pages", folder / "pages.previous");
         Files::Write(folder / "pages", content);
     }
@@ -154,7 +181,8 @@ TEST(FolderLock, OnceItsFileOrFolderIsGoneNothingMoreIsWrittenIntoTheFolder) {
         std::ofstream(data / FolderLock::FILE_NAME).put('\n');
         std::ofstream(data / "save") << "theirs";
         EXPECT_FALSE(lock.IsHeld());
-        EXPECT_THAT([&] { Files::Write(data / "save", "ours"); }, ThrowsMessage<FileError>(HasSubstr("busy")));
+        for (const char* content : {"ours", "theirs"})
+            EXPECT_THAT([&] { Files::Write(data / "save", content); }, ThrowsMessage<FileError>(HasSubstr("busy")));
         EXPECT_THROW(Files::Delete(data / "save"), FileError);
         EXPECT_TRUE(Files::GuardedFolderLost());
         EXPECT_EQ(Files::ReadText(data / "save"), "theirs");
