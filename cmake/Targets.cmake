@@ -53,6 +53,15 @@ function(add_folder target folder)
     endforeach()
 endfunction()
 
+# use_headers(TARGET NAME...) lets them include these packages' headers, for a library that they open themselves.
+function(use_headers target)
+    foreach(package IN LISTS ARGN)
+        pkg_check_modules(${package} QUIET REQUIRED ${package})
+        target_include_directories(${target} SYSTEM PRIVATE ${${package}_INCLUDE_DIRS})
+    endforeach()
+    target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+endfunction()
+
 # use_packages(TARGET NAME...) lets the sources of TARGET, but not its users, call these pkg-config packages.
 function(use_packages target)
     foreach(package IN LISTS ARGN)

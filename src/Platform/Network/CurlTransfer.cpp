@@ -16,7 +16,7 @@ bool IsThisMachine(const std::string& host) {
 } // namespace
 
 CurlTransfer::CurlTransfer(const HttpRequest& request, HttpResponse& response, HttpClient& client)
-    : client(client), limits(client.limits), host(request.uri.Host()),
+    : client(client), curl(client.Curl()), limits(client.limits), host(request.uri.Host()),
       impatient(std::chrono::steady_clock::now() < client.impatientUntil[host]), response(response) {
     if (!easy)
         throw std::bad_alloc();
@@ -46,7 +46,7 @@ void CurlTransfer::SetUpConnection(const Uri& uri) {
 
     // Parsing the system's whole list of authorities takes several frames; its hashed folder is read on demand.
     char* authorities = nullptr;
-    if (curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &authorities) == CURLE_OK && authorities)
+    if (curl->easyGetinfo(easy.get(), CURLINFO_CAPATH, &authorities) == CURLE_OK && authorities)
         Set(CURLOPT_CAINFO, nullptr);
 
     if (IsThisMachine(host))
@@ -59,15 +59,15 @@ void CurlTransfer::SetUpBody(const HttpRequest& request) {
     if (request.method == HttpMethod::Get || request.method == HttpMethod::Head) {
         Set(CURLOPT_NOBODY, long{request.method == HttpMethod::Head});
     } else if (request.method == HttpMethod::Post && !request.form.empty()) {
-        form.reset(curl_mime_init(easy.get()));
+        form.reset(curl->mimeInit(easy.get()));
         for (const FormSection& section : request.form) {
-            curl_mimepart* part = curl_mime_addpart(form.get());
-            curl_mime_name(part, section.name.c_str());
-            curl_mime_data(part, section.data.data(), section.data.size());
+            curl_mimepart* part = curl->mimeAddpart(form.get());
+            curl->mimeName(part, section.name.c_str());
+            curl->mimeData(part, section.data.data(), section.data.size());
             if (!section.fileName.empty())
-                curl_mime_filename(part, section.fileName.c_str());
+                curl->mimeFilename(part, section.fileName.c_str());
             if (!section.contentType.empty())
-                curl_mime_type(part, section.contentType.c_str());
+                curl->mimeType(part, section.contentType.c_str());
         }
         Set(CURLOPT_MIMEPOST, form.get());
     } else {
@@ -93,27 +93,27 @@ void CurlTransfer::SetUpHeaders(const HttpRequest& request) {
 }
 
 void CurlTransfer::AddHeader(const std::string& line) {
-    headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    headers.reset(curl->slistAppend(headers.release(), line.c_str()));
 }
 
 void CurlTransfer::Begin() {
     client->transfers.insert(this);
-    curl_multi_add_handle(client->multi, easy.get());
+    curl->multiAddHandle(client->multi, easy.get());
 }
 
 void CurlTransfer::Perform(std::chrono::milliseconds timeout) {
     Set(CURLOPT_TIMEOUT_MS, long(timeout.count()));
-    Finish(curl_easy_perform(easy.get()));
+    Finish(curl->easyPerform(easy.get()));
 }
 
 void CurlTransfer::Leave() {
     if (client && client->transfers.erase(this))
-        curl_multi_remove_handle(client->multi, easy.get());
+        curl->multiRemoveHandle(client->multi, easy.get());
 }
 
 curl_off_t CurlTransfer::Measure(CURLINFO what) const {
     curl_off_t value = 0;
-    curl_easy_getinfo(easy.get(), what, &value);
+    curl->easyGetinfo(easy.get(), what, &value);
     return value;
 }
 
@@ -128,9 +128,9 @@ void CurlTransfer::Finish(CURLcode code) {
     if (code == CURLE_OPERATION_TIMEDOUT && receivedBytes == 0)
         LosePatience();
     if (code != CURLE_OK)
-        return Abort(errorText[0] ? errorText : curl_easy_strerror(code));
+        return Abort(errorText[0] ? errorText : curl->easyStrerror(code));
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl->easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response = HttpResponse::WithStatus(int(status), std::move(receivedBody));
     response.headers = std::move(receivedHeaders);
     Leave();

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Platform/Network/CurlLibrary.h"
 #include "Platform/Network/HttpClient.h"
 #include "Platform/Runtime/Handle.h"
-
-#include <curl/curl.h>
 
 #include <chrono>
 #include <memory>
@@ -33,14 +32,9 @@ public:
     void WatchTime(std::chrono::steady_clock::duration sinceLastPoll);
 
 private:
-    template <auto RELEASE>
-    struct Releaser {
-        void operator()(auto* resource) const { RELEASE(resource); }
-    };
-
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(easy.get(), option, value);
+        curl->easySetopt(easy.get(), option, value);
     }
 
     void SetUpConnection(const Uri& uri);
@@ -56,6 +50,7 @@ private:
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self);
 
     Handle<HttpClient> client;
+    std::shared_ptr<const CurlLibrary> curl; ///< Kept by each transfer, which may outlive the client.
     HttpLimits limits;
     std::string host;
     bool impatient; ///< The host had just let another transfer run out of time.
@@ -71,9 +66,9 @@ private:
     std::chrono::steady_clock::duration runningFor{};
     char errorText[CURL_ERROR_SIZE] = {};
 
-    std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;
-    std::unique_ptr<curl_mime, Releaser<curl_mime_free>> form;
-    std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy{curl_easy_init()};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl->slistFreeAll};
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, curl->mimeFree};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl->easyInit(), curl->easyCleanup};
 };
 
 } // namespace Platform

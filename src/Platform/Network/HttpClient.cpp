@@ -10,21 +10,27 @@
 namespace Platform {
 
 HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
     Phases().Poll.Add(this, &HttpClient::Poll);
 }
 
 HttpClient::~HttpClient() {
     while (Busy())
         (*transfers.begin())->Abort("The program is ending");
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    if (multi)
+        curl->multiCleanup(multi);
+}
+
+std::shared_ptr<const CurlLibrary> HttpClient::Curl() {
+    if (!curl) {
+        curl = CurlLibrary::Open();
+        multi = curl->multiInit();
+    }
+    return curl;
 }
 
 void HttpClient::WaitForActivity(std::chrono::milliseconds longest) {
     if (Busy())
-        curl_multi_poll(multi, nullptr, 0, int(longest.count()), nullptr);
+        curl->multiPoll(multi, nullptr, 0, int(longest.count()), nullptr);
 }
 
 HttpResponse HttpClient::SendAndWait(const HttpRequest& request, std::chrono::milliseconds timeout) {
@@ -44,10 +50,10 @@ void HttpClient::Poll() {
         return;
 
     int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* finished = curl_multi_info_read(multi, &count)) {
+    curl->multiPerform(multi, &count);
+    while (const CURLMsg* finished = curl->multiInfoRead(multi, &count)) {
         void* transfer = nullptr;
-        curl_easy_getinfo(finished->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl->easyGetinfo(finished->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<CurlTransfer*>(transfer)->Finish(finished->data.result);
     }
     for (CurlTransfer* transfer : std::vector(transfers.begin(), transfers.end()))

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 namespace Platform {
 
 class CurlTransfer;
+struct CurlLibrary;
 
 /// What ends a transfer that sets no time-out. The times are real ones, whatever the Clock.
 struct HttpLimits {
@@ -60,8 +62,11 @@ private:
     friend class CurlTransfer;
 
     void Poll();
+    /// Opens the library at the first need.
+    std::shared_ptr<const CurlLibrary> Curl();
 
-    void* multi = nullptr;
+    std::shared_ptr<const CurlLibrary> curl;
+    void* multi = nullptr; ///< With the library.
     std::unordered_set<CurlTransfer*> transfers;
     std::chrono::steady_clock::time_point lastPoll = std::chrono::steady_clock::now();
     std::unordered_map<std::string, std::chrono::steady_clock::time_point> impatientUntil; ///< By host.
