@@ -1,6 +1,10 @@
 #include "Platform/Assets/GpuTexture.h"
 
+#include "Platform/Assets/ImageCodecs.h"
+#include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Redraw.h"
+
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -10,15 +14,29 @@ GpuTexture::GpuTexture(int width, int height) : pixels(width, height) {}
 
 GpuTexture::GpuTexture(Bitmap pixels) : pixels(std::move(pixels)) {}
 
+GpuTexture::GpuTexture(Bytes png, Vec2i size) : png(std::move(png)), pngSize(size) {}
+
+Bitmap& GpuTexture::Decoded() const {
+    if (png.empty())
+        return pixels;
+    auto decoded = DecodeImage(std::exchange(png, {}));
+    if (!decoded || decoded->width != pngSize.x || decoded->height != pngSize.y) {
+        Log::Error(fmt::format("The image {} is damaged", Name()));
+        decoded.emplace(pngSize.x, pngSize.y);
+    }
+    return pixels = std::move(*decoded);
+}
+
 int GpuTexture::Width() const {
-    return pixels.width;
+    return png.empty() ? pixels.width : pngSize.x;
 }
 
 int GpuTexture::Height() const {
-    return pixels.height;
+    return png.empty() ? pixels.height : pngSize.y;
 }
 
 void GpuTexture::SetPixels(Bitmap value) {
+    png.clear();
     pixels = std::move(value);
     Apply();
 }
@@ -29,7 +47,7 @@ void GpuTexture::Apply() {
 }
 
 Color GpuTexture::SampleBilinear(Vec2 uv) const {
-    if (pixels.Empty())
+    if (Decoded().Empty())
         return Color::Clear();
 
     const auto wrapped = [this](int index, int count) {

@@ -4,6 +4,7 @@
 #include "Platform/Runtime/Asset.h"
 #include "Platform/Runtime/Color.h"
 #include "Platform/Runtime/Math.h"
+#include "Platform/Storage/Bytes.h"
 
 #include <cstdint>
 
@@ -18,14 +19,18 @@ public:
     /// Transparent black.
     GpuTexture(int width, int height);
     explicit GpuTexture(Bitmap pixels);
+    /// Pixels decoded from a PNG file only when they are first asked for, as many a texture is loaded long before it
+    /// is drawn, or never drawn. `size` is the one that its header gives (PngSize()). If they cannot be decoded then,
+    /// the log says so and they are transparent black.
+    GpuTexture(Bytes png, Vec2i size);
 
     [[nodiscard]] int Width() const;
     [[nodiscard]] int Height() const;
     [[nodiscard]] Vec2i Size() const { return {Width(), Height()}; }
 
-    [[nodiscard]] const Bitmap& Pixels() const { return pixels; }
+    [[nodiscard]] const Bitmap& Pixels() const { return Decoded(); }
     /// Changes made through it show after Apply().
-    [[nodiscard]] Bitmap& EditPixels() { return pixels; }
+    [[nodiscard]] Bitmap& EditPixels() { return Decoded(); }
     /// Replaces the pixels, whatever their size, and applies them.
     void SetPixels(Bitmap value);
     void Apply();
@@ -45,7 +50,11 @@ public:
     bool readable = true;
 
 private:
-    Bitmap pixels;
+    Bitmap& Decoded() const;
+
+    mutable Bitmap pixels;
+    mutable Bytes png; ///< Until the pixels are first asked for.
+    Vec2i pngSize{};
     std::uint32_t revision = 0;
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;

@@ -126,6 +126,16 @@ std::optional<Bitmap> DecodeJpeg(ByteView bytes, int maxSide) try {
 
 } // namespace
 
+std::optional<Vec2i> PngSize(ByteView bytes, int maxSide) {
+    maxSide = std::min(maxSide, MAX_IMAGE_SIDE);
+    PngImage image;
+    if (!AsText(bytes).starts_with("\x89PNG") ||
+        !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
+        !IsDecodableSize(image.width, image.height, maxSide))
+        return std::nullopt;
+    return Vec2i(int(image.width), int(image.height));
+}
+
 std::optional<Bitmap> DecodeImage(ByteView bytes, int maxSide) {
     maxSide = std::min(maxSide, MAX_IMAGE_SIDE);
     if (AsText(bytes).starts_with("\x89PNG"))

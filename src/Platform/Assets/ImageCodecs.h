@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Assets/Bitmap.h"
+#include "Platform/Runtime/Math.h"
 #include "Platform/Storage/Bytes.h"
 
 #include <optional>
@@ -14,6 +15,9 @@ inline constexpr int MAX_IMAGE_SIDE = 8192;
 /// down by a power of two while it is decoded, if that makes it fit, and any other image so large gives none without
 /// being decoded. None also if it is neither, or is damaged or cut short.
 std::optional<Bitmap> DecodeImage(ByteView bytes, int maxSide = MAX_IMAGE_SIDE);
+
+/// The size that DecodeImage() would give a PNG, from its header alone; none for anything else.
+std::optional<Vec2i> PngSize(ByteView bytes, int maxSide = MAX_IMAGE_SIDE);
 
 /// Equal bitmaps give equal bytes. Both throw DataError for an empty bitmap.
 Bytes EncodePng(const Bitmap& bitmap);

@@ -67,9 +67,13 @@ std::optional<std::string> LoadText(std::string_view path) {
 
 std::shared_ptr<GpuTexture> LoadTexture(std::string_view path) {
     return LoadOnce<GpuTexture>(path, [&] {
-        auto bitmap =
-            ReadResource(Find(path, {".png", ".jpg"}), "an image", [](ByteView bytes) { return DecodeImage(bytes); });
-        return bitmap ? std::make_shared<GpuTexture>(std::move(*bitmap)) : nullptr;
+        return ReadResource(Find(path, {".png", ".jpg"}), "an image", [](ByteView bytes) {
+            // Many are loaded with a screen that does not show them yet, or ever.
+            if (const auto size = PngSize(bytes))
+                return std::make_shared<GpuTexture>(Bytes(bytes.begin(), bytes.end()), *size);
+            auto bitmap = DecodeImage(bytes);
+            return bitmap ? std::make_shared<GpuTexture>(std::move(*bitmap)) : nullptr;
+        });
     });
 }
 

@@ -40,5 +40,28 @@ TEST(Resources, ImageIsLoadedOnceAndAnUnusableFileIsNamedInTheLog) {
     EXPECT_EQ(engine.log.Count("broken."), 2);
 }
 
+TEST(Resources, PngIsDecodedWhenItsPixelsAreFirstAskedForAndADamagedOneIsThenNamedInTheLog) {
+    Testing::TestEngine engine;
+    Bitmap picture(3, 2);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = Color32(std::uint8_t(40 * i), 200, std::uint8_t(255 - 40 * i), std::uint8_t(100 + i));
+    const Bytes png = EncodePng(picture);
+    engine.WriteFile("resources/whole.png", AsText(png));
+    // Its header is whole, and the pixels after it are cut short.
+    engine.WriteFile("resources/cut.png", AsText(png).substr(0, png.size() - 20));
+
+    const auto whole = Resources::LoadTexture("whole");
+    const auto cut = Resources::LoadTexture("cut");
+    ASSERT_TRUE(whole && cut);
+    EXPECT_EQ(whole->Size(), Vec2i(3, 2));
+    EXPECT_EQ(cut->Size(), Vec2i(3, 2));
+    EXPECT_EQ(engine.log.Count("cut"), 0);
+
+    EXPECT_EQ(whole->Pixels(), picture);
+    EXPECT_EQ(cut->Pixels(), Bitmap(3, 2));
+    EXPECT_EQ(cut->Size(), Vec2i(3, 2));
+    EXPECT_EQ(engine.log.Count("The image cut is damaged"), 1);
+}
+
 } // namespace
 } // namespace Platform
